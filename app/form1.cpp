@@ -1,0 +1,208 @@
+#include "form1.h"
+
+#include "checked_arith.h"
+#include "picture_box.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+
+namespace {
+
+QImage dialPicture()
+{
+    QImage picture(QStringLiteral(":/dial.bmp"));
+    if (picture.isNull())
+        raiseRuntimeError("the embedded dial picture could not be read");
+    return picture;
+}
+
+QFont arialBold(qreal points)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+template<typename Control>
+Control *place(Control *control, const char *name, int left, int top, int width, int height)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry)
+{
+    auto *label = place(new QLabel(text, parent), name, geometry.x(), geometry.y(),
+                        geometry.width(), geometry.height());
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QLineEdit *makeBox(QWidget *parent, const char *name, QRect geometry)
+{
+    auto *box = place(new QLineEdit(QStringLiteral("0"), parent), name, geometry.x(),
+                      geometry.y(), geometry.width(), geometry.height());
+    box->setFont(arialBold(14.25));
+    // The program only ever writes these; typing into them would look like it sets a time.
+    box->setReadOnly(true);
+    return box;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption,
+                        QRect geometry)
+{
+    auto *button = place(new QPushButton(caption, parent), name, geometry.x(), geometry.y(),
+                         geometry.width(), geometry.height());
+    button->setFont(arialBold(14.25));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+} // namespace
+
+Form1::Form1(QWidget *parent)
+    : QWidget(parent)
+    , Picture2(new PictureBox(dialPicture(), this))
+    , Picture1(new PictureBox(Picture2->image(), this))
+    , m_countdown(*this, *Picture2, *Picture1)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tockaloo"));
+    setWindowIcon(QIcon(QStringLiteral(":/tockaloo.ico")));
+    setFixedSize(424, 359);
+
+    Label1 = makeLabel(this, "Label1", QStringLiteral("V"), { 115, 0, 25, 20 });
+    Label1->setFont(arialBold(14.25));
+
+    place(Picture2, "Picture2", 16, 24, 218, 218);
+    Picture2->setFocusPolicy(Qt::StrongFocus);
+    place(Picture1, "Picture1", 32, 32, 218, 218);
+    Picture1->setFocusPolicy(Qt::NoFocus);
+    Picture1->hide();
+
+    Slider1 = place(new QSlider(Qt::Horizontal, this), "Slider1", 16, 248, 241, 17);
+    Slider1->setRange(0, 3600);
+    Slider1->setValue(0);
+    Slider1->setSingleStep(60);
+    // A page is five seconds or five minutes: from one number of the dial to the next.
+    Slider1->setPageStep(300);
+    Slider1->setFocusPolicy(Qt::StrongFocus);
+
+    Command2 = makeButton(this, "Command2", QStringLiteral("Start"), { 16, 280, 97, 33 });
+    Command3 = makeButton(this, "Command3", QStringLiteral("Reset"), { 168, 280, 73, 33 });
+
+    Text2 = makeBox(this, "Text2", { 256, 8, 65, 28 });
+    Text1 = makeBox(this, "Text1", { 336, 8, 65, 30 });
+    Label2 = makeLabel(this, "Label2", QStringLiteral("Minutes"), { 256, 40, 73, 17 });
+    Label4 = makeLabel(this, "Label4", QStringLiteral("Seconds"), { 344, 40, 49, 17 });
+    Label6 = makeLabel(this, "Label6", QStringLiteral("Run Time"), { 288, 64, 81, 17 });
+    Label6->setFont(arialBold(9.75));
+
+    Text3 = makeBox(this, "Text3", { 256, 104, 73, 25 });
+    Text4 = makeBox(this, "Text4", { 336, 104, 73, 25 });
+    Label5 = makeLabel(this, "Label5", QStringLiteral("Minutes"), { 256, 136, 73, 17 });
+    Label3 = makeLabel(this, "Label3", QStringLiteral("Seconds"), { 336, 136, 49, 17 });
+    Label7 = makeLabel(this, "Label7", QStringLiteral("Set Time"), { 288, 160, 81, 17 });
+    Label7->setFont(arialBold(9.75));
+
+    Command1 = makeButton(this, "Command1", QStringLiteral("Seconds"), { 272, 200, 105, 33 });
+    Label8 = makeLabel(this, "Label8",
+                       QStringLiteral("Select slider, then use slider and arrow keys to adjust "
+                                      "time. Button shows mode, Seconds or Minutes."),
+                       { 272, 256, 129, 81 });
+    Label8->setFont(arialBold(9));
+    Label8->setWordWrap(true);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    // A precise timer plans each period from the last due time, so a long run does not drift.
+    Timer1->setTimerType(Qt::PreciseTimer);
+
+    QWidget *tabChain[] = { Picture2, Slider1, Text1, Text2, Command1,
+                            Command2, Command3, Text3, Text4 };
+    for (std::size_t i = 1; i < std::size(tabChain); ++i)
+        setTabOrder(tabChain[i - 1], tabChain[i]);
+    Picture2->setFocus();
+
+    connect(Command1, &QPushButton::clicked, this, [this] { m_countdown.modeSwitch(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { m_countdown.startStop(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { m_countdown.reset(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { m_countdown.tick(); });
+    // valueChanged covers every key, click and (with tracking) drag that changes the value;
+    // sliderMoved follows the thumb even where tracking is off. A second run for the same
+    // position changes nothing.
+    connect(Slider1, &QSlider::valueChanged, this, [this] { m_countdown.slider(); });
+    connect(Slider1, &QSlider::sliderMoved, this, [this] { m_countdown.slider(); });
+
+    m_countdown.load();
+}
+
+Form1::~Form1() = default;
+
+void Form1::ding()
+{
+    m_bell.ring();
+    Q_EMIT dinged();
+}
+
+void Form1::display()
+{
+    m_countdown.display();
+}
+
+void Form1::setBoxText(Box box, const QString &text)
+{
+    switch (box) {
+    case Box::Text1:
+        Text1->setText(text);
+        break;
+    case Box::Text2:
+        Text2->setText(text);
+        break;
+    case Box::Text3:
+        Text3->setText(text);
+        break;
+    case Box::Text4:
+        Text4->setText(text);
+        break;
+    }
+}
+
+void Form1::setStartStopCaption(const QString &caption)
+{
+    Command2->setText(caption);
+}
+
+void Form1::setModeCaption(const QString &caption)
+{
+    Command1->setText(caption);
+}
+
+void Form1::setTimerEnabled(bool enabled)
+{
+    if (enabled)
+        Timer1->start();
+    else
+        Timer1->stop();
+}
+
+qint32 Form1::sliderPosition() const
+{
+    // The thumb's position: during a drag sliderMoved arrives before value() follows.
+    return Slider1->sliderPosition();
+}
+
+void Form1::setSliderSingleStep(qint32 step)
+{
+    Slider1->setSingleStep(step);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+// How the parts meet: Form1 is the one window. It owns the controls, and a Countdown that
+// holds the timer state and every operation on it. The window binds each control event to
+// one operation (click of Command2 -> startStop, Command3 -> reset, Command1 -> modeSwitch,
+// Timer1 -> tick, Slider1 -> slider) and serves as the countdown's CountdownControls: the
+// operations write boxes, captions, the timer and the slider's small step through it. The
+// countdown turns the dial itself with RotateDial, from the hidden Picture1 into the shown
+// Picture2; both are PictureBoxes, widgets over a DialSurface's persistent image.
+
+#include "bell.h"
+#include "countdown_ops.h"
+
+#include <QWidget>
+
+class PictureBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QTimer;
+
+class Form1 : public QWidget, private CountdownControls
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // Sounds one beep.
+    void ding() override;
+    // Writes the four time values into their boxes.
+    void display();
+
+    // The countdown the controls drive; tests and benchmarks run its operations directly.
+    Countdown &countdown() { return m_countdown; }
+    const TimerState &timerState() const { return m_countdown.state(); }
+
+Q_SIGNALS:
+    // Emitted once for every beep, whether or not a sound could be played.
+    void dinged();
+
+private:
+    void setBoxText(Box box, const QString &text) override;
+    void setStartStopCaption(const QString &caption) override;
+    void setModeCaption(const QString &caption) override;
+    void setTimerEnabled(bool enabled) override;
+    qint32 sliderPosition() const override;
+    void setSliderSingleStep(qint32 step) override;
+
+    QLabel *Label1;
+    PictureBox *Picture2;
+    PictureBox *Picture1;
+    QSlider *Slider1;
+    QPushButton *Command2;
+    QPushButton *Command3;
+    QLineEdit *Text2;
+    QLineEdit *Text1;
+    QLabel *Label2;
+    QLabel *Label4;
+    QLabel *Label6;
+    QLineEdit *Text3;
+    QLineEdit *Text4;
+    QLabel *Label5;
+    QLabel *Label3;
+    QLabel *Label7;
+    QPushButton *Command1;
+    QLabel *Label8;
+    QTimer *Timer1;
+
+    Bell m_bell;
+    Countdown m_countdown;
+};

@@ -1,0 +1,28 @@
+#include "picture_box.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+
+PictureBox::PictureBox(const QImage &picture, QWidget *parent)
+    : QWidget(parent)
+    , DialSurface(picture)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(image().size());
+}
+
+QSize PictureBox::sizeHint() const
+{
+    return image().size();
+}
+
+void PictureBox::refresh()
+{
+    repaint();
+}
+
+void PictureBox::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.drawImage(event->rect(), image(), event->rect());
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+
+// A picture with a persistent off-screen image: drawing goes into the image, and a refresh
+// brings it to the screen. Widgets that show a dial add the screen side.
+class DialSurface
+{
+public:
+    explicit DialSurface(const QImage &image);
+    virtual ~DialSurface();
+
+    QImage &image() { return m_image; }
+    const QImage &image() const { return m_image; }
+
+    // Repaints what the image holds on the screen before returning; off-screen, nothing to do.
+    virtual void refresh();
+
+private:
+    Q_DISABLE_COPY_MOVE(DialSurface)
+
+    QImage m_image;
+};

@@ -1,0 +1,265 @@
+#include "checked_arith.h"
+#include "dial_rotation.h"
+#include "dial_surface.h"
+#include "timer_state.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTest>
+
+#include <limits>
+
+namespace {
+
+QImage dialPicture()
+{
+    return QImage(QStringLiteral(":/dial.bmp")).convertToFormat(QImage::Format_RGB32);
+}
+
+class CountingSurface : public DialSurface
+{
+public:
+    using DialSurface::DialSurface;
+    void refresh() override { ++refreshes; }
+    int refreshes = 0;
+};
+
+// Pixels of a and b that differ, within the disc of the given radius about the centre.
+int differingPixelsInDisc(const QImage &a, const QImage &b, double radius)
+{
+    int count = 0;
+    const double c = a.width() / 2.0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const double dx = x + 0.5 - c, dy = y + 0.5 - c;
+            if (dx * dx + dy * dy <= radius * radius && a.pixel(x, y) != b.pixel(x, y))
+                ++count;
+        }
+    return count;
+}
+
+} // namespace
+
+class TestDial : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void corners_data();
+    void corners();
+    void rotatePointKeepsCentreAndWritesBack_data();
+    void rotatePointKeepsCentreAndWritesBack();
+    void roundsTiesToEven_data();
+    void roundsTiesToEven();
+    void exactCopyAtZeroAndQuarterTurnClockwise();
+    void pixelsOutsideTheTurnedSquareKeepTheirColour();
+    void drawingsDoNotAccumulateAndLeaveTheSourceAlone();
+    void faultEndsTheProgram_data();
+    void faultEndsTheProgram();
+};
+
+void TestDial::corners_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<QPoint>("upperLeft");
+    QTest::addColumn<QPoint>("upperRight");
+    QTest::addColumn<QPoint>("lowerLeft");
+
+    QTest::newRow("0") << 218 << 0.0 << QPoint(0, 0) << QPoint(218, 0) << QPoint(0, 218);
+    QTest::newRow("quarter") << 218 << FullTurn / 4 << QPoint(218, 0) << QPoint(218, 218)
+                             << QPoint(0, 0);
+    QTest::newRow("half") << 218 << FullTurn / 2 << QPoint(218, 218) << QPoint(0, 218)
+                          << QPoint(218, 0);
+    QTest::newRow("three quarters") << 218 << FullTurn * 3 / 4 << QPoint(0, 218) << QPoint(0, 0)
+                                    << QPoint(218, 218);
+    QTest::newRow("full turn") << 218 << FullTurn << QPoint(0, 0) << QPoint(218, 0)
+                               << QPoint(0, 218);
+    QTest::newRow("one sixtieth") << 218 << FullTurn / 60 << QPoint(12, -11) << QPoint(229, 12)
+                                  << QPoint(-11, 206);
+    QTest::newRow("59 sixtieths") << 218 << FullTurn * 59 / 60 << QPoint(-11, 12)
+                                  << QPoint(206, -11) << QPoint(12, 229);
+    QTest::newRow("odd size, quarter") << 217 << FullTurn / 4 << QPoint(216, 0)
+                                       << QPoint(216, 217) << QPoint(-1, 0);
+}
+
+void TestDial::corners()
+{
+    QFETCH(int, size);
+    QFETCH(double, angle);
+    QFETCH(QPoint, upperLeft);
+    QFETCH(QPoint, upperRight);
+    QFETCH(QPoint, lowerLeft);
+
+    QImage picture(size, size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const DialSurface source(picture);
+    CountingSurface destination(picture);
+    DialCornerArray corners {};
+    RotateDial(destination, source, angle, corners);
+
+    QCOMPARE(corners[0], upperLeft);
+    QCOMPARE(corners[1], upperRight);
+    QCOMPARE(corners[2], lowerLeft);
+    QCOMPARE(destination.refreshes, 1);
+}
+
+void TestDial::rotatePointKeepsCentreAndWritesBack_data()
+{
+    QTest::addColumn<double>("angle");
+    QTest::newRow("0") << 0.0;
+    QTest::newRow("one sixtieth") << FullTurn / 60;
+    QTest::newRow("eighth") << FullTurn / 8;
+    QTest::newRow("negative") << -1.0;
+}
+
+void TestDial::rotatePointKeepsCentreAndWritesBack()
+{
+    QFETCH(double, angle);
+
+    QPoint centre(109, 109);
+    QCOMPARE(RotatePoint(109, 109, centre, angle), QPoint(109, 109));
+    QCOMPARE(centre, QPoint(109, 109));
+
+    QPoint corner(0, 0);
+    const QPoint turned = RotatePoint(109, 109, corner, angle);
+    QCOMPARE(corner, turned);
+}
+
+void TestDial::roundsTiesToEven_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("rounded");
+    QTest::newRow("0.5") << 0.5 << 0;
+    QTest::newRow("1.5") << 1.5 << 2;
+    QTest::newRow("2.5") << 2.5 << 2;
+    QTest::newRow("108.5") << 108.5 << 108;
+    QTest::newRow("-1.5") << -1.5 << -2;
+    QTest::newRow("-2.5") << -2.5 << -2;
+    QTest::newRow("2.4999") << 2.4999 << 2;
+    QTest::newRow("int32 max") << 2147483647.0 << std::numeric_limits<qint32>::max();
+    QTest::newRow("int32 min") << -2147483648.0 << std::numeric_limits<qint32>::min();
+}
+
+void TestDial::roundsTiesToEven()
+{
+    QFETCH(double, value);
+    QFETCH(int, rounded);
+    QCOMPARE(roundToInt32(value), rounded);
+}
+
+void TestDial::exactCopyAtZeroAndQuarterTurnClockwise()
+{
+    const DialSurface source(dialPicture());
+    QImage start = source.image();
+    start.fill(Qt::magenta);
+    DialSurface destination(start);
+    DialCornerArray corners {};
+
+    RotateDial(destination, source, 0.0, corners);
+    QCOMPARE(destination.image(), source.image());
+
+    RotateDial(destination, source, FullTurn / 4, corners);
+    QCOMPARE(destination.image(), source.image().transformed(QTransform().rotate(90)));
+}
+
+void TestDial::pixelsOutsideTheTurnedSquareKeepTheirColour()
+{
+    const DialSurface source(dialPicture());
+    QImage start = source.image();
+    start.fill(Qt::magenta);
+    DialSurface destination(start);
+    DialCornerArray corners {};
+
+    RotateDial(destination, source, FullTurn / 8, corners);
+
+    // The square turned by 45 degrees leaves the picture's four corners uncovered.
+    const QImage &drawn = destination.image();
+    for (const QPoint corner : { QPoint(0, 0), QPoint(217, 0), QPoint(0, 217), QPoint(217, 217),
+                                 QPoint(20, 5), QPoint(5, 20) })
+        QCOMPARE(drawn.pixel(corner), QColor(Qt::magenta).rgb());
+    // The face is drawn all over: nothing inside the dial's disc keeps the old colour.
+    for (int y = 20; y < 198; ++y)
+        QVERIFY(drawn.pixel(109, y) != QColor(Qt::magenta).rgb());
+    QCOMPARE(drawn.pixel(109, 109), source.image().pixel(109, 109));
+}
+
+void TestDial::drawingsDoNotAccumulateAndLeaveTheSourceAlone()
+{
+    const QImage original = dialPicture();
+    const DialSurface source(original);
+    DialSurface once(original);
+    DialSurface twice(original);
+    DialSurface afterQuarter(original);
+    DialCornerArray corners {};
+
+    RotateDial(once, source, FullTurn / 7, corners);
+    RotateDial(twice, source, FullTurn / 7, corners);
+    RotateDial(twice, source, FullTurn / 7, corners);
+    QCOMPARE(twice.image(), once.image());
+
+    // Each drawing turns the unturned source by the whole angle.
+    DialSurface fresh(original);
+    RotateDial(fresh, source, FullTurn / 6, corners);
+    RotateDial(afterQuarter, source, FullTurn / 4, corners);
+    RotateDial(afterQuarter, source, FullTurn / 6, corners);
+    QCOMPARE(differingPixelsInDisc(afterQuarter.image(), fresh.image(), 105.0), 0);
+    QVERIFY(differingPixelsInDisc(fresh.image(), original, 105.0) > 1000);
+
+    QCOMPARE(source.image(), original);
+}
+
+void TestDial::faultEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("rounding out of range") << QStringLiteral("round");
+    QTest::newRow("angle not a number") << QStringLiteral("nan");
+    QTest::newRow("32-bit overflow") << QStringLiteral("overflow");
+}
+
+void TestDial::faultEndsTheProgram()
+{
+    QFETCH(QString, fault);
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TOCKALOO_FAULT"), fault);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(30000));
+
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), EXIT_FAILURE);
+    QVERIFY2(child.readAllStandardError().contains("tockaloo: run-time error: "),
+             "the message goes to standard error");
+    QCOMPARE(child.readAllStandardOutput(), QByteArray("before\n"));
+}
+
+namespace {
+// The child side of faultEndsTheProgram: commit the fault, which must not return.
+int commitFault(const QByteArray &fault)
+{
+    std::printf("before\n");
+    std::fflush(stdout);
+    QPoint point(std::numeric_limits<qint32>::min(), 0);
+    if (fault == "round")
+        roundToInt32(3e9);
+    else if (fault == "nan")
+        RotatePoint(109, 109, point, std::numeric_limits<double>::quiet_NaN());
+    else if (fault == "overflow")
+        RotatePoint(1, 0, point, 0.0);
+    std::printf("after\n");
+    return 0;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet("TOCKALOO_FAULT"))
+        return commitFault(qgetenv("TOCKALOO_FAULT"));
+    QGuiApplication app(argc, argv);
+    TestDial test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_dial.moc"

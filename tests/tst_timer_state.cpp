@@ -1,0 +1,82 @@
+#include "timer_state.h"
+
+#include <QTest>
+
+#include <cmath>
+
+class TestTimerState : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startValues();
+    void dialAngle_data();
+    void dialAngle();
+    void numberText_data();
+    void numberText();
+};
+
+void TestTimerState::startValues()
+{
+    TimerState state;
+    loadStartValues(state);
+    QCOMPARE(state.Mode, SecondsMode);
+    QCOMPARE(state.Stopped, qint16(1));
+    QCOMPARE(state.SetSeconds, 10.0);
+    QCOMPARE(state.SetMinutes, 0.0);
+    QCOMPARE(state.RunSeconds, 0.0);
+    QCOMPARE(state.RunMinutes, 0.0);
+    QCOMPARE(state.DialAngle, 0.0);
+    // One turn is 6.2828, not 2 pi.
+    QCOMPARE(FullTurn, 6.2828);
+    QVERIFY(std::abs(FullTurn - 2 * M_PI) > 3e-4);
+}
+
+void TestTimerState::dialAngle_data()
+{
+    QTest::addColumn<qint16>("mode");
+    QTest::addColumn<double>("minutes");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<double>("angle");
+
+    QTest::newRow("seconds 15") << SecondsMode << 0.0 << 15.0 << FullTurn / 4;
+    QTest::newRow("seconds 10") << SecondsMode << 0.0 << 10.0 << FullTurn / 6;
+    QTest::newRow("seconds 60") << SecondsMode << 0.0 << 60.0 << 6.2828;
+    QTest::newRow("seconds mode ignores minutes") << SecondsMode << 5.0 << 30.0 << FullTurn / 2;
+    QTest::newRow("minutes 30:00") << MinutesMode << 30.0 << 0.0 << FullTurn / 2;
+    QTest::newRow("minutes 1:30") << MinutesMode << 1.0 << 30.0 << FullTurn / 40;
+    QTest::newRow("minutes 0:59") << MinutesMode << 0.0 << 59.0 << 59.0 / 3600 * FullTurn;
+    QTest::newRow("minutes 60:00") << MinutesMode << 60.0 << 0.0 << 6.2828;
+}
+
+void TestTimerState::dialAngle()
+{
+    QFETCH(qint16, mode);
+    QFETCH(double, minutes);
+    QFETCH(double, seconds);
+    QFETCH(double, angle);
+    QCOMPARE(dialAngleOf(mode, minutes, seconds), angle);
+    // Zero is exact in both modes, so the dial is drawn unturned.
+    QCOMPARE(dialAngleOf(mode, 0, 0), 0.0);
+}
+
+void TestTimerState::numberText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0.0 << QStringLiteral("0");
+    QTest::newRow("10") << 10.0 << QStringLiteral("10");
+    QTest::newRow("59") << 59.0 << QStringLiteral("59");
+    QTest::newRow("60") << 60.0 << QStringLiteral("60");
+}
+
+void TestTimerState::numberText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(::numberText(value), text);
+}
+
+QTEST_APPLESS_MAIN(TestTimerState)
+
+#include "tst_timer_state.moc"
