@@ -79,6 +79,11 @@ Form1::Form1(QWidget *parent)
     setWindowTitle(QStringLiteral("Tockaloo"));
     setWindowIcon(QIcon(QStringLiteral(":/tockaloo.ico")));
     setFixedSize(424, 359);
+    // The layout's small labels are 49 pixels wide: a desktop's own dialog font may be too
+    // wide for "Seconds", so the window brings a small dialog font of its own.
+    QFont windowFont(QStringLiteral("Arial"));
+    windowFont.setPointSizeF(8.25);
+    setFont(windowFont);
 
     Label1 = makeLabel(this, "Label1", QStringLiteral("V"), { 115, 0, 25, 20 });
     Label1->setFont(arialBold(14.25));
@@ -127,6 +132,14 @@ Form1::Form1(QWidget *parent)
     Timer1->setInterval(1000);
     // A precise timer plans each period from the last due time, so a long run does not drift.
     Timer1->setTimerType(Qt::PreciseTimer);
+
+    // What a screen reader says; the buttons and labels speak their own texts.
+    Picture2->setAccessibleName(QStringLiteral("Dial"));
+    Slider1->setAccessibleName(QStringLiteral("Set time"));
+    Text1->setAccessibleName(QStringLiteral("Run time seconds"));
+    Text2->setAccessibleName(QStringLiteral("Run time minutes"));
+    Text3->setAccessibleName(QStringLiteral("Set time minutes"));
+    Text4->setAccessibleName(QStringLiteral("Set time seconds"));
 
     QWidget *tabChain[] = { Picture2, Slider1, Text1, Text2, Command1,
                             Command2, Command3, Text3, Text4 };

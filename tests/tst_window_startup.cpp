@@ -71,7 +71,7 @@ void TestWindowStartup::controls_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("points"); // 0: the window's default font
+    QTest::addColumn<double>("points"); // 0: the window's own font
 
     auto row = [](const char *name, QRect geometry, const char *text, double points) {
         QTest::newRow(name) << QString::fromLatin1(name) << geometry << QString::fromLatin1(text)
@@ -129,7 +129,8 @@ void TestWindowStartup::controls()
         // fontconfig gives a face with Arial's metrics for the name.
         QVERIFY2(QFontInfo(widget->font()).bold(), qPrintable(QFontInfo(widget->font()).family()));
     } else {
-        QCOMPARE(widget->font(), QApplication::font(widget));
+        QCOMPARE(widget->font(), m_window->font());
+        QCOMPARE(widget->font().weight(), QFont::Normal);
     }
 }
 

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and validates what a desktop reads.
+#   validate_install.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1
+id=$2
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+test -x "$prefix/bin/tockaloo"
+for size in 16 32 48 64 128 256; do
+    test -s "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
+done
+desktop-file-validate "$prefix/share/applications/$id.desktop"
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
+echo "installed files are valid"
