@@ -25,24 +25,30 @@ void Bell::ring()
         QApplication::beep();
 }
 
+void Bell::prepare()
+{
+    if (m_context)
+        return;
+    // Not at start-up: the window should appear without waiting for the sound system.
+    snd_lib_error_set_handler(&ignoreAlsaError);
+    if (ca_context_create(&m_context) != CA_SUCCESS) {
+        m_context = nullptr;
+        return;
+    }
+    ca_context_change_props(m_context, CA_PROP_APPLICATION_NAME, "Tockaloo", CA_PROP_APPLICATION_ID,
+                            TOCKALOO_APP_ID, CA_PROP_APPLICATION_ICON_NAME, TOCKALOO_APP_ID,
+                            nullptr);
+    // Connects to the sound server or device now rather than on the first play. Where that
+    // fails, each play tries again, so a sound server started later is still found.
+    ca_context_open(m_context);
+}
+
 bool Bell::playThemeBell()
 {
-    if (!m_context && !m_contextFailed) {
-        // Made on the first ring, so start-up pays nothing for sound.
-        snd_lib_error_set_handler(&ignoreAlsaError);
-        if (ca_context_create(&m_context) != CA_SUCCESS) {
-            m_context = nullptr;
-            m_contextFailed = true;
-        } else {
-            ca_context_change_props(m_context, CA_PROP_APPLICATION_NAME, "Tockaloo",
-                                    CA_PROP_APPLICATION_ID, TOCKALOO_APP_ID,
-                                    CA_PROP_APPLICATION_ICON_NAME, TOCKALOO_APP_ID,
-                                    nullptr);
-        }
-    }
+    prepare();
     if (!m_context)
         return false;
     return ca_context_play(m_context, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
                            "Countdown bell", nullptr)
-        == CA_SUCCESS;
+           == CA_SUCCESS;
 }

@@ -10,6 +10,8 @@ public:
     Bell();
     ~Bell();
 
+    // Opens the sound system ahead of the first ring, which then sounds without delay.
+    void prepare();
     void ring();
 
 private:
@@ -19,5 +21,4 @@ private:
     bool playThemeBell();
 
     ca_context *m_context = nullptr;
-    bool m_contextFailed = false;
 };

@@ -48,16 +48,15 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect 
 
 QLineEdit *makeBox(QWidget *parent, const char *name, QRect geometry)
 {
-    auto *box = place(new QLineEdit(QStringLiteral("0"), parent), name, geometry.x(),
-                      geometry.y(), geometry.width(), geometry.height());
+    auto *box = place(new QLineEdit(QStringLiteral("0"), parent), name, geometry.x(), geometry.y(),
+                      geometry.width(), geometry.height());
     box->setFont(arialBold(14.25));
     // The program only ever writes these; typing into them would look like it sets a time.
     box->setReadOnly(true);
     return box;
 }
 
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption,
-                        QRect geometry)
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect geometry)
 {
     auto *button = place(new QPushButton(caption, parent), name, geometry.x(), geometry.y(),
                          geometry.width(), geometry.height());
@@ -141,7 +140,7 @@ Form1::Form1(QWidget *parent)
     Text3->setAccessibleName(QStringLiteral("Set time minutes"));
     Text4->setAccessibleName(QStringLiteral("Set time seconds"));
 
-    QWidget *tabChain[] = { Picture2, Slider1, Text1, Text2, Command1,
+    QWidget *tabChain[] = { Picture2, Slider1,  Text1, Text2, Command1,
                             Command2, Command3, Text3, Text4 };
     for (std::size_t i = 1; i < std::size(tabChain); ++i)
         setTabOrder(tabChain[i - 1], tabChain[i]);
@@ -203,10 +202,13 @@ void Form1::setModeCaption(const QString &caption)
 
 void Form1::setTimerEnabled(bool enabled)
 {
-    if (enabled)
+    if (enabled) {
+        // The countdown will end with the bell; get the sound system ready while it runs.
+        m_bell.prepare();
         Timer1->start();
-    else
+    } else {
         Timer1->stop();
+    }
 }
 
 qint32 Form1::sliderPosition() const

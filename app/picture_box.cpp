@@ -1,7 +1,7 @@
 #include "picture_box.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 PictureBox::PictureBox(const QImage &picture, QWidget *parent)
     : QWidget(parent)

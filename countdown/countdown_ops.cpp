@@ -10,8 +10,7 @@ Countdown::Countdown(CountdownControls &controls, DialSurface &shownDial,
     : m_controls(controls)
     , m_shownDial(shownDial)
     , m_sourceDial(sourceDial)
-{
-}
+{ }
 
 void Countdown::load()
 {

@@ -14,9 +14,8 @@ double dialAngleOf(qint16 mode, double minutes, double seconds)
 {
     constexpr const char *step = "computing the dial angle";
     if (mode == MinutesMode) {
-        const double turns = checkedFloat(checkedFloat(minutes / 60, step)
-                                              + checkedFloat(seconds / 3600, step),
-                                          step);
+        const double turns = checkedFloat(
+            checkedFloat(minutes / 60, step) + checkedFloat(seconds / 3600, step), step);
         return checkedFloat(turns * FullTurn, step);
     }
     return checkedFloat(checkedFloat(seconds / 60, step) * FullTurn, step);

@@ -42,8 +42,7 @@ void RotateDial(DialSurface &destination, const DialSurface &source, double angl
     destination.refresh();
 }
 
-void copyToParallelogram(QImage &destination, const DialCornerArray &corners,
-                         const QImage &source)
+void copyToParallelogram(QImage &destination, const DialCornerArray &corners, const QImage &source)
 {
     if (source.isNull() || destination.isNull())
         return;
@@ -53,11 +52,10 @@ void copyToParallelogram(QImage &destination, const DialCornerArray &corners,
     const QPoint &upperLeft = corners[0];
     const QPoint &upperRight = corners[1];
     const QPoint &lowerLeft = corners[2];
-    const QTransform toParallelogram((upperRight.x() - upperLeft.x()) / width,
-                                     (upperRight.y() - upperLeft.y()) / width,
-                                     (lowerLeft.x() - upperLeft.x()) / height,
-                                     (lowerLeft.y() - upperLeft.y()) / height, upperLeft.x(),
-                                     upperLeft.y());
+    const QTransform toParallelogram(
+        (upperRight.x() - upperLeft.x()) / width, (upperRight.y() - upperLeft.y()) / width,
+        (lowerLeft.x() - upperLeft.x()) / height, (lowerLeft.y() - upperLeft.y()) / height,
+        upperLeft.x(), upperLeft.y());
 
     QPainter painter(&destination);
     painter.setCompositionMode(QPainter::CompositionMode_Source);

@@ -24,5 +24,4 @@ void RotateDial(DialSurface &destination, const DialSurface &source, double angl
 // Maps the whole of source onto the parallelogram given by corners: no blending and no
 // smoothing, only pixels inside the parallelogram are written, and whatever falls outside
 // destination is clipped.
-void copyToParallelogram(QImage &destination, const DialCornerArray &corners,
-                         const QImage &source);
+void copyToParallelogram(QImage &destination, const DialCornerArray &corners, const QImage &source);

@@ -20,15 +20,24 @@ void TestAccessibility::names_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QAccessible::Role>("role");
-    QTest::newRow("Picture2") << "Picture2" << "Dial" << QAccessible::Client;
-    QTest::newRow("Slider1") << "Slider1" << "Set time" << QAccessible::Slider;
-    QTest::newRow("Text1") << "Text1" << "Run time seconds" << QAccessible::EditableText;
-    QTest::newRow("Text2") << "Text2" << "Run time minutes" << QAccessible::EditableText;
-    QTest::newRow("Text3") << "Text3" << "Set time minutes" << QAccessible::EditableText;
-    QTest::newRow("Text4") << "Text4" << "Set time seconds" << QAccessible::EditableText;
-    QTest::newRow("Command1") << "Command1" << "Seconds" << QAccessible::Button;
-    QTest::newRow("Command2") << "Command2" << "Start" << QAccessible::Button;
-    QTest::newRow("Command3") << "Command3" << "Reset" << QAccessible::Button;
+    QTest::newRow("Picture2") << "Picture2"
+                              << "Dial" << QAccessible::Client;
+    QTest::newRow("Slider1") << "Slider1"
+                             << "Set time" << QAccessible::Slider;
+    QTest::newRow("Text1") << "Text1"
+                           << "Run time seconds" << QAccessible::EditableText;
+    QTest::newRow("Text2") << "Text2"
+                           << "Run time minutes" << QAccessible::EditableText;
+    QTest::newRow("Text3") << "Text3"
+                           << "Set time minutes" << QAccessible::EditableText;
+    QTest::newRow("Text4") << "Text4"
+                           << "Set time seconds" << QAccessible::EditableText;
+    QTest::newRow("Command1") << "Command1"
+                              << "Seconds" << QAccessible::Button;
+    QTest::newRow("Command2") << "Command2"
+                              << "Start" << QAccessible::Button;
+    QTest::newRow("Command3") << "Command3"
+                              << "Reset" << QAccessible::Button;
     QTest::newRow("Label8") << "Label8"
                             << "Select slider, then use slider and arrow keys to adjust time. "
                                "Button shows mode, Seconds or Minutes."

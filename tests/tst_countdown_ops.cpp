@@ -15,8 +15,7 @@ class Recorder : public CountdownControls, public DialSurface
 public:
     Recorder()
         : DialSurface(QImage(QStringLiteral(":/dial.bmp")))
-    {
-    }
+    { }
 
     void setBoxText(Box box, const QString &text) override
     {
@@ -61,7 +60,7 @@ void TestCountdownOps::writes_data()
     QTest::addColumn<Steps>("operation");
     QTest::addColumn<QStringList>("expected");
 
-    const Steps nothing = [](Countdown &, Recorder &) { };
+    const Steps nothing = [](Countdown &, Recorder &) {};
     const Steps loaded = [](Countdown &c, Recorder &) { c.reset(); };
     const Steps counting = [](Countdown &c, Recorder &) {
         c.reset();
@@ -74,7 +73,9 @@ void TestCountdownOps::writes_data()
         c.reset();
         c.startStop();
     };
-    auto run = [](void (Countdown::*op)()) { return Steps([op](Countdown &c, Recorder &) { (c.*op)(); }); };
+    auto run = [](void (Countdown::*op)()) {
+        return Steps([op](Countdown &c, Recorder &) { (c.*op)(); });
+    };
 
     // Reset before anything else loads the 10 seconds the boxes do not show yet.
     QTest::newRow("reset after start-up")
@@ -87,43 +88,33 @@ void TestCountdownOps::writes_data()
                           << QStringList { "Command2=Start", "timer off" };
     QTest::newRow("tick") << counting << run(&Countdown::tick)
                           << QStringList { "Text2=0", "Text1=9", "dial" };
-    QTest::newRow("tick with the borrow")
-        << Steps([minutesAt](Countdown &c, Recorder &r) {
-               minutesAt(c, r);
-               c.tick();
-           })
-        << run(&Countdown::tick) << QStringList { "Text2=0", "Text1=59", "dial" };
-    QTest::newRow("last tick")
-        << Steps([](Countdown &c, Recorder &r) {
-               r.position = 60;
-               c.slider();
-               c.startStop();
-           })
-        << run(&Countdown::tick)
-        << QStringList { "Text2=0", "Text1=0", "dial", "ding", "Command2=Start", "timer off" };
-    QTest::newRow("slider in seconds mode")
-        << nothing
-        << Steps([](Countdown &c, Recorder &r) {
-               r.position = 1830;
-               c.slider();
-           })
-        << QStringList { "dial", "Text1=30", "Text2=0", "Text4=30", "Text3=0" };
-    QTest::newRow("mode switch")
-        << loaded << run(&Countdown::modeSwitch)
-        << QStringList { "Text1=0", "Text2=0", "Text3=0", "Text4=0",
-                         "dial",    "Command1=Minutes", "step=1" };
+    QTest::newRow("tick with the borrow") << Steps([minutesAt](Countdown &c, Recorder &r) {
+        minutesAt(c, r);
+        c.tick();
+    }) << run(&Countdown::tick) << QStringList { "Text2=0", "Text1=59", "dial" };
+    QTest::newRow("last tick") << Steps([](Countdown &c, Recorder &r) {
+        r.position = 60;
+        c.slider();
+        c.startStop();
+    }) << run(&Countdown::tick) << QStringList { "Text2=0", "Text1=0",        "dial",
+                                                 "ding",    "Command2=Start", "timer off" };
+    QTest::newRow("slider in seconds mode") << nothing << Steps([](Countdown &c, Recorder &r) {
+        r.position = 1830;
+        c.slider();
+    }) << QStringList { "dial", "Text1=30", "Text2=0", "Text4=30", "Text3=0" };
+    QTest::newRow("mode switch") << loaded << run(&Countdown::modeSwitch)
+                                 << QStringList { "Text1=0", "Text2=0", "Text3=0",
+                                                  "Text4=0", "dial",    "Command1=Minutes",
+                                                  "step=1" };
     QTest::newRow("mode switch back")
         << Steps([](Countdown &c, Recorder &) { c.modeSwitch(); }) << run(&Countdown::modeSwitch)
-        << QStringList { "Text1=0", "Text2=0", "Text3=0", "Text4=0",
+        << QStringList { "Text1=0", "Text2=0",          "Text3=0", "Text4=0",
                          "dial",    "Command1=Seconds", "step=60" };
     QTest::newRow("reset while counting") << counting << run(&Countdown::reset) << QStringList {};
-    QTest::newRow("slider while counting")
-        << counting
-        << Steps([](Countdown &c, Recorder &r) {
-               r.position = 600;
-               c.slider();
-           })
-        << QStringList {};
+    QTest::newRow("slider while counting") << counting << Steps([](Countdown &c, Recorder &r) {
+        r.position = 600;
+        c.slider();
+    }) << QStringList {};
     QTest::newRow("mode switch while counting")
         << counting << run(&Countdown::modeSwitch) << QStringList {};
 }

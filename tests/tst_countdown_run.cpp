@@ -44,7 +44,8 @@ private:
     {
         QCOMPARE(m_window->timerState().Stopped, qint16(idle ? 1 : 0));
         QCOMPARE(timer()->isActive(), !idle);
-        QCOMPARE(button("Command2")->text(), idle ? QStringLiteral("Start") : QStringLiteral("Stop"));
+        QCOMPARE(button("Command2")->text(),
+                 idle ? QStringLiteral("Start") : QStringLiteral("Stop"));
     }
     void setSliderTo(int position)
     {

@@ -71,16 +71,16 @@ void TestDial::corners_data()
                              << QPoint(0, 0);
     QTest::newRow("half") << 218 << FullTurn / 2 << QPoint(218, 218) << QPoint(0, 218)
                           << QPoint(218, 0);
-    QTest::newRow("three quarters") << 218 << FullTurn * 3 / 4 << QPoint(0, 218) << QPoint(0, 0)
-                                    << QPoint(218, 218);
+    QTest::newRow("three quarters")
+        << 218 << FullTurn * 3 / 4 << QPoint(0, 218) << QPoint(0, 0) << QPoint(218, 218);
     QTest::newRow("full turn") << 218 << FullTurn << QPoint(0, 0) << QPoint(218, 0)
                                << QPoint(0, 218);
     QTest::newRow("one sixtieth") << 218 << FullTurn / 60 << QPoint(12, -11) << QPoint(229, 12)
                                   << QPoint(-11, 206);
     QTest::newRow("59 sixtieths") << 218 << FullTurn * 59 / 60 << QPoint(-11, 12)
                                   << QPoint(206, -11) << QPoint(12, 229);
-    QTest::newRow("odd size, quarter") << 217 << FullTurn / 4 << QPoint(216, 0)
-                                       << QPoint(216, 217) << QPoint(-1, 0);
+    QTest::newRow("odd size, quarter")
+        << 217 << FullTurn / 4 << QPoint(216, 0) << QPoint(216, 217) << QPoint(-1, 0);
 }
 
 void TestDial::corners()

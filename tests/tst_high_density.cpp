@@ -54,10 +54,11 @@ void TestHighDensity::controlsFitAtScaleTwo()
             continue;
         // Single lines are measured by their ink, which starts at the top of the line.
         const QFontMetrics metrics = child->fontMetrics();
-        const QRect needed = (flags & Qt::TextWordWrap)
-            ? metrics.boundingRect(room, flags, text)
-            : QRect(0, 0, metrics.horizontalAdvance(text),
-                    metrics.ascent() + metrics.tightBoundingRect(text).bottom() + 1);
+        const QRect needed =
+            (flags & Qt::TextWordWrap)
+                ? metrics.boundingRect(room, flags, text)
+                : QRect(0, 0, metrics.horizontalAdvance(text),
+                        metrics.ascent() + metrics.tightBoundingRect(text).bottom() + 1);
         QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height() + 1,
                  qPrintable(QStringLiteral("%1 needs %2x%3 in %4x%5")
                                 .arg(child->objectName())
@@ -83,10 +84,12 @@ void TestHighDensity::dialIsDrawnAtScaleTwo()
             ++total;
             const QColor expected = dial.pixelColor(x, y);
             const QColor actual = shown.pixelColor(2 * x, 2 * y);
-            if (qAbs(expected.red() - actual.red()) < 40 && qAbs(expected.green() - actual.green()) < 40)
+            if (qAbs(expected.red() - actual.red()) < 40
+                && qAbs(expected.green() - actual.green()) < 40)
                 ++matching;
         }
-    QVERIFY2(matching > total * 9 / 10, qPrintable(QStringLiteral("%1 of %2").arg(matching).arg(total)));
+    QVERIFY2(matching > total * 9 / 10,
+             qPrintable(QStringLiteral("%1 of %2").arg(matching).arg(total)));
 }
 
 QTEST_MAIN(TestHighDensity)

@@ -158,7 +158,8 @@ QString TestModelRandom::compare(const Form1 &window, const Model &model, int di
     check("Stopped", int(s.Stopped), model.counting ? 0 : 1);
     check("Mode", int(s.Mode), model.minutesMode ? 1 : 0);
     if (!qFuzzyCompare(1 + s.DialAngle, 1 + model.angle))
-        problems << QStringLiteral("DialAngle is %1, expected %2").arg(s.DialAngle).arg(model.angle);
+        problems
+            << QStringLiteral("DialAngle is %1, expected %2").arg(s.DialAngle).arg(model.angle);
     for (double t : { s.SetMinutes, s.SetSeconds, s.RunMinutes, s.RunSeconds })
         if (!isWhole(t) || t < 0 || t > 60)
             problems << QStringLiteral("time value %1 is not a whole number in range").arg(t);
@@ -171,8 +172,8 @@ void TestModelRandom::run()
 {
     QFETCH(quint32, seed);
     const int steps = qEnvironmentVariableIsSet("TOCKALOO_MODEL_STEPS")
-        ? qEnvironmentVariableIntValue("TOCKALOO_MODEL_STEPS")
-        : 12500;
+                          ? qEnvironmentVariableIntValue("TOCKALOO_MODEL_STEPS")
+                          : 12500;
 
     QRandomGenerator random(seed);
     Form1 window;
@@ -253,10 +254,10 @@ void TestModelRandom::run()
             option.orientation = Qt::Horizontal;
             option.maximum = slider->maximum();
             option.sliderPosition = option.sliderValue = slider->value();
-            const QPoint from = slider->style()
-                                    ->subControlRect(QStyle::CC_Slider, &option,
-                                                     QStyle::SC_SliderHandle, slider)
-                                    .center();
+            const QPoint from =
+                slider->style()
+                    ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
+                    .center();
             QTest::mousePress(slider, Qt::LeftButton, {}, from);
             for (int moves = random.bounded(1, 4); moves > 0; --moves) {
                 const QPoint to(random.bounded(-10, slider->width() + 10), from.y());

@@ -40,7 +40,10 @@ private:
     {
         return m_window->findChild<QLineEdit *>(QLatin1String(box))->text();
     }
-    QStringList boxes() const { return { text("Text2"), text("Text1"), text("Text3"), text("Text4") }; }
+    QStringList boxes() const
+    {
+        return { text("Text2"), text("Text1"), text("Text3"), text("Text4") };
+    }
     QImage shownDial() const
     {
         return m_window->findChild<QWidget *>(QStringLiteral("Picture2"))
@@ -86,8 +89,13 @@ void TestSettingTime::secondsMode_data()
 {
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("seconds");
-    for (auto [position, seconds] : { std::pair(0, 0), { 59, 0 }, { 60, 1 }, { 61, 1 },
-                                      { 1830, 30 }, { 3599, 59 }, { 3600, 60 } })
+    for (auto [position, seconds] : { std::pair(0, 0),
+                                      { 59, 0 },
+                                      { 60, 1 },
+                                      { 61, 1 },
+                                      { 1830, 30 },
+                                      { 3599, 59 },
+                                      { 3600, 60 } })
         QTest::addRow("%d", position) << position << seconds;
 }
 
@@ -128,9 +136,13 @@ void TestSettingTime::minutesMode_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("minutes");
     QTest::addColumn<int>("seconds");
-    for (auto [position, minutes, seconds] :
-         { std::tuple(0, 0, 0), { 59, 0, 59 }, { 60, 1, 0 }, { 61, 1, 1 }, { 754, 12, 34 },
-           { 3599, 59, 59 }, { 3600, 60, 0 } })
+    for (auto [position, minutes, seconds] : { std::tuple(0, 0, 0),
+                                               { 59, 0, 59 },
+                                               { 60, 1, 0 },
+                                               { 61, 1, 1 },
+                                               { 754, 12, 34 },
+                                               { 3599, 59, 59 },
+                                               { 3600, 60, 0 } })
         QTest::addRow("%d", position) << position << minutes << seconds;
 }
 
@@ -170,13 +182,15 @@ void TestSettingTime::tabToTheSliderAndStep()
     keys(Qt::Key_Right, 5);
     QCOMPARE(boxes(), QStringList({ "0", "5", "0", "5" }));
     QCOMPARE(m_window->timerState().DialAngle, FullTurn / 12);
-    QVERIFY(shownDial() != QImage(QStringLiteral(":/dial.bmp")).convertToFormat(QImage::Format_RGB32));
+    QVERIFY(shownDial()
+            != QImage(QStringLiteral(":/dial.bmp")).convertToFormat(QImage::Format_RGB32));
 
     click("Command1");
     QCOMPARE(m_window->findChild<QPushButton *>(QStringLiteral("Command1"))->text(),
              QStringLiteral("Minutes"));
     QCOMPARE(boxes(), QStringList({ "0", "0", "0", "0" }));
-    QCOMPARE(shownDial(), QImage(QStringLiteral(":/dial.bmp")).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(shownDial(),
+             QImage(QStringLiteral(":/dial.bmp")).convertToFormat(QImage::Format_RGB32));
 
     keys(Qt::Key_Right); // the thumb stood at 300
     QCOMPARE(boxes(), QStringList({ "5", "1", "5", "1" }));
@@ -240,7 +254,8 @@ void TestSettingTime::modeSwitchClearsAndKeepsTheThumb()
     QCOMPARE(m_window->findChild<QPushButton *>(QStringLiteral("Command1"))->text(),
              QStringLiteral("Seconds"));
     QCOMPARE(m_window->timerState().DialAngle, 0.0);
-    QCOMPARE(shownDial(), QImage(QStringLiteral(":/dial.bmp")).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(shownDial(),
+             QImage(QStringLiteral(":/dial.bmp")).convertToFormat(QImage::Format_RGB32));
 
     // Nothing is set, so Start beeps; one arrow then sets 29 or 31 seconds.
     QSignalSpy dings(m_window.get(), &Form1::dinged);

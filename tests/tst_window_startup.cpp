@@ -28,8 +28,7 @@ private Q_SLOTS:
     void firstFocusAndTabChain();
 
 private:
-    template<typename T>
-    T *control(const char *name) const
+    template<typename T> T *control(const char *name) const
     {
         return m_window->findChild<T *>(QLatin1String(name));
     }
@@ -168,8 +167,8 @@ void TestWindowStartup::startUpSettings()
 void TestWindowStartup::dialShownUnturned()
 {
     const QImage dial = QImage(QStringLiteral(":/dial.bmp")).convertToFormat(QImage::Format_RGB32);
-    const QImage shown = control<QWidget>("Picture2")->grab().toImage().convertToFormat(
-        QImage::Format_RGB32);
+    const QImage shown =
+        control<QWidget>("Picture2")->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, dial);
 }
 
@@ -179,8 +178,8 @@ void TestWindowStartup::firstFocusAndTabChain()
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>("Picture2"));
 
-    const QStringList chain = { "Slider1", "Text1",    "Text2", "Command1", "Command2",
-                                "Command3", "Text3",   "Text4", "Picture2" };
+    const QStringList chain = { "Slider1",  "Text1", "Text2", "Command1", "Command2",
+                                "Command3", "Text3", "Text4", "Picture2" };
     for (const QString &next : chain) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), next);

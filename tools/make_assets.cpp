@@ -157,8 +157,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return true;
 }
 
-template<typename T>
-void append(QByteArray &bytes, T value)
+template<typename T> void append(QByteArray &bytes, T value)
 {
     const T little = qToLittleEndian(value);
     bytes.append(reinterpret_cast<const char *>(&little), sizeof little);
@@ -315,7 +314,7 @@ int main(int argc, char *argv[])
     bool ok = writeFile(out.filePath(QStringLiteral("dial.bmp")), bmpFile(drawDial()));
     ok = writeFile(out.filePath(QStringLiteral("tockaloo.ico")),
                    icoFile({ drawClock(32), drawClock(16) }))
-        && ok;
+         && ok;
     for (int size : { 16, 32, 48, 64, 128, 256 }) {
         const QString name = QStringLiteral("icons/%1.png").arg(size);
         ok = drawClock(size).save(out.filePath(name)) && ok;

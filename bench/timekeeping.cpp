@@ -1,0 +1,79 @@
+// How exactly the real window keeps time: loads N seconds, presses Start, and notes with a
+// monotonic clock when each tick lands and when the countdown ends.
+//
+//   tockaloo-bench-timekeeping SECONDS precise|busy|coarse
+//
+// busy keeps the event loop occupied for 300 ms of every second; coarse switches Timer1
+// to Qt::CoarseTimer, the default a naive timer would use. Prints one line of figures in
+// milliseconds: mean and worst per-tick error, and the end error.
+
+#include "form1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s SECONDS precise|busy|coarse\n", argv[0]);
+        return 2;
+    }
+    const int seconds = std::atoi(argv[1]);
+    const QByteArray variant = argv[2];
+
+    Form1 window;
+    window.show();
+    auto *slider = window.findChild<QSlider *>(QStringLiteral("Slider1"));
+    for (int i = 0; i < seconds; ++i)
+        QTest::keyClick(slider, Qt::Key_Right);
+    auto *timer = window.findChild<QTimer *>(QStringLiteral("Timer1"));
+    if (variant == "coarse")
+        timer->setTimerType(Qt::CoarseTimer);
+
+    QElapsedTimer clock;
+    std::vector<double> ticks;
+    double end = 0;
+    QObject::connect(timer, &QTimer::timeout, [&] { ticks.push_back(clock.nsecsElapsed() / 1e6); });
+    QObject::connect(&window, &Form1::dinged, [&] {
+        end = clock.nsecsElapsed() / 1e6;
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    });
+
+    QTimer busy;
+    busy.setTimerType(Qt::PreciseTimer);
+    busy.setInterval(1000);
+    QObject::connect(&busy, &QTimer::timeout, [] {
+        QElapsedTimer spin;
+        spin.start();
+        while (spin.elapsed() < 300) { }
+    });
+
+    auto *start = window.findChild<QPushButton *>(QStringLiteral("Command2"));
+    QTimer::singleShot(200, &window, [&] {
+        start->click();
+        clock.start();
+        if (variant == "busy")
+            QTimer::singleShot(400, &busy, [&busy] { busy.start(); });
+    });
+    app.exec();
+
+    double sum = 0, worst = 0;
+    for (std::size_t k = 0; k < ticks.size(); ++k) {
+        const double error = ticks[k] - 1000.0 * double(k + 1);
+        sum += error;
+        worst = std::max(worst, std::abs(error));
+    }
+    std::printf("ticks=%zu mean=%.2f worst=%.2f end=%.2f\n", ticks.size(),
+                ticks.empty() ? 0.0 : sum / double(ticks.size()), worst, end - 1000.0 * seconds);
+    return int(ticks.size()) == seconds ? 0 : 1;
+}
