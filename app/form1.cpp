@@ -48,9 +48,11 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect 
 
 QLineEdit *makeBox(QWidget *parent, const char *name, QRect geometry)
 {
-    auto *box = place(new QLineEdit(QStringLiteral("0"), parent), name, geometry.x(), geometry.y(),
-                      geometry.width(), geometry.height());
+    auto *box = place(new QLineEdit(parent), name, geometry.x(), geometry.y(), geometry.width(),
+                      geometry.height());
+    // The font before the text, so the text is laid out once.
     box->setFont(arialBold(14.25));
+    box->setText(QStringLiteral("0"));
     // The program only ever writes these; typing into them would look like it sets a time.
     box->setReadOnly(true);
     return box;
@@ -58,9 +60,10 @@ QLineEdit *makeBox(QWidget *parent, const char *name, QRect geometry)
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect geometry)
 {
-    auto *button = place(new QPushButton(caption, parent), name, geometry.x(), geometry.y(),
+    auto *button = place(new QPushButton(parent), name, geometry.x(), geometry.y(),
                          geometry.width(), geometry.height());
     button->setFont(arialBold(14.25));
+    button->setText(caption);
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
@@ -174,20 +177,11 @@ void Form1::display()
 
 void Form1::setBoxText(Box box, const QString &text)
 {
-    switch (box) {
-    case Box::Text1:
-        Text1->setText(text);
-        break;
-    case Box::Text2:
-        Text2->setText(text);
-        break;
-    case Box::Text3:
-        Text3->setText(text);
-        break;
-    case Box::Text4:
-        Text4->setText(text);
-        break;
-    }
+    QLineEdit *const boxes[] = { Text1, Text2, Text3, Text4 };
+    QLineEdit *target = boxes[int(box)];
+    // Rewriting the same text would lay it out and repaint it for nothing, once a second.
+    if (target->text() != text)
+        target->setText(text);
 }
 
 void Form1::setStartStopCaption(const QString &caption)
