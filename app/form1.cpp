@@ -166,8 +166,8 @@ Form1::~Form1() = default;
 
 void Form1::ding()
 {
-    m_bell.ring();
     Q_EMIT dinged();
+    m_bell.ring();
 }
 
 void Form1::display()

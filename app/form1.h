@@ -38,7 +38,7 @@ public:
     const TimerState &timerState() const { return m_countdown.state(); }
 
 Q_SIGNALS:
-    // Emitted once for every beep, whether or not a sound could be played.
+    // Emitted once for every beep as it is asked for, whether or not a sound can be played.
     void dinged();
 
 private:

@@ -5,7 +5,8 @@
 //
 // busy keeps the event loop occupied for 300 ms of every second; coarse switches Timer1
 // to Qt::CoarseTimer, the default a naive timer would use. Prints one line of figures in
-// milliseconds: mean and worst per-tick error, and the end error.
+// milliseconds: mean and worst per-tick error (when Timer1's event is delivered), the end
+// error (when the bell is rung) and the longest time the window took to handle a tick.
 
 #include "form1.h"
 
@@ -19,7 +20,29 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <vector>
+
+namespace {
+class TickWatch : public QObject
+{
+public:
+    explicit TickWatch(std::function<void()> onTick)
+        : m_onTick(std::move(onTick))
+    { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer)
+            m_onTick();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_onTick;
+};
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -42,8 +65,13 @@ int main(int argc, char *argv[])
 
     QElapsedTimer clock;
     std::vector<double> ticks;
+    std::vector<double> handled;
     double end = 0;
-    QObject::connect(timer, &QTimer::timeout, [&] { ticks.push_back(clock.nsecsElapsed() / 1e6); });
+    // A tick lands when Timer1's event is delivered, before the window's handler runs.
+    TickWatch watch([&] { ticks.push_back(clock.nsecsElapsed() / 1e6); });
+    timer->installEventFilter(&watch);
+    QObject::connect(timer, &QTimer::timeout,
+                     [&] { handled.push_back(clock.nsecsElapsed() / 1e6); });
     QObject::connect(&window, &Form1::dinged, [&] {
         end = clock.nsecsElapsed() / 1e6;
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
@@ -67,13 +95,18 @@ int main(int argc, char *argv[])
     });
     app.exec();
 
-    double sum = 0, worst = 0;
+    double sum = 0, worst = 0, handling = 0;
     for (std::size_t k = 0; k < ticks.size(); ++k) {
         const double error = ticks[k] - 1000.0 * double(k + 1);
         sum += error;
         worst = std::max(worst, std::abs(error));
+        handling = std::max(handling, handled[k] - ticks[k]);
+        if (qEnvironmentVariableIsSet("TOCKALOO_BENCH_VERBOSE"))
+            std::printf("tick %zu %+.2f ms, handled in %.2f ms\n", k + 1, error,
+                        handled[k] - ticks[k]);
     }
-    std::printf("ticks=%zu mean=%.2f worst=%.2f end=%.2f\n", ticks.size(),
-                ticks.empty() ? 0.0 : sum / double(ticks.size()), worst, end - 1000.0 * seconds);
+    std::printf("ticks=%zu mean=%.2f worst=%.2f end=%.2f handling=%.2f\n", ticks.size(),
+                ticks.empty() ? 0.0 : sum / double(ticks.size()), worst, end - 1000.0 * seconds,
+                handling);
     return int(ticks.size()) == seconds ? 0 : 1;
 }
