@@ -31,25 +31,23 @@ QFont arialBold(qreal points)
 }
 
 template<typename Control>
-Control *place(Control *control, const char *name, int left, int top, int width, int height)
+Control *place(Control *control, const char *name, QRect geometry)
 {
     control->setObjectName(QLatin1String(name));
-    control->setGeometry(left, top, width, height);
+    control->setGeometry(geometry);
     return control;
 }
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry)
 {
-    auto *label = place(new QLabel(text, parent), name, geometry.x(), geometry.y(),
-                        geometry.width(), geometry.height());
+    auto *label = place(new QLabel(text, parent), name, geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
 QLineEdit *makeBox(QWidget *parent, const char *name, QRect geometry)
 {
-    auto *box = place(new QLineEdit(parent), name, geometry.x(), geometry.y(), geometry.width(),
-                      geometry.height());
+    auto *box = place(new QLineEdit(parent), name, geometry);
     // The font before the text, so the text is laid out once.
     box->setFont(arialBold(14.25));
     box->setText(QStringLiteral("0"));
@@ -60,8 +58,7 @@ QLineEdit *makeBox(QWidget *parent, const char *name, QRect geometry)
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect geometry)
 {
-    auto *button = place(new QPushButton(parent), name, geometry.x(), geometry.y(),
-                         geometry.width(), geometry.height());
+    auto *button = place(new QPushButton(parent), name, geometry);
     button->setFont(arialBold(14.25));
     button->setText(caption);
     button->setAutoDefault(false);
@@ -90,13 +87,13 @@ Form1::Form1(QWidget *parent)
     Label1 = makeLabel(this, "Label1", QStringLiteral("V"), { 115, 0, 25, 20 });
     Label1->setFont(arialBold(14.25));
 
-    place(Picture2, "Picture2", 16, 24, 218, 218);
+    place(Picture2, "Picture2", { 16, 24, 218, 218 });
     Picture2->setFocusPolicy(Qt::StrongFocus);
-    place(Picture1, "Picture1", 32, 32, 218, 218);
+    place(Picture1, "Picture1", { 32, 32, 218, 218 });
     Picture1->setFocusPolicy(Qt::NoFocus);
     Picture1->hide();
 
-    Slider1 = place(new QSlider(Qt::Horizontal, this), "Slider1", 16, 248, 241, 17);
+    Slider1 = place(new QSlider(Qt::Horizontal, this), "Slider1", { 16, 248, 241, 17 });
     Slider1->setRange(0, 3600);
     Slider1->setValue(0);
     Slider1->setSingleStep(60);

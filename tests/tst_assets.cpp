@@ -14,7 +14,8 @@ QByteArray resource(const QString &path)
     return file.readAll();
 }
 
-template<typename T> T at(const QByteArray &bytes, int offset)
+template<typename T>
+T at(const QByteArray &bytes, int offset)
 {
     return qFromLittleEndian<T>(bytes.constData() + offset);
 }

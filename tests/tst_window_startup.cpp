@@ -28,7 +28,8 @@ private Q_SLOTS:
     void firstFocusAndTabChain();
 
 private:
-    template<typename T> T *control(const char *name) const
+    template<typename T>
+    T *control(const char *name) const
     {
         return m_window->findChild<T *>(QLatin1String(name));
     }

@@ -157,7 +157,8 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return true;
 }
 
-template<typename T> void append(QByteArray &bytes, T value)
+template<typename T>
+void append(QByteArray &bytes, T value)
 {
     const T little = qToLittleEndian(value);
     bytes.append(reinterpret_cast<const char *>(&little), sizeof little);
