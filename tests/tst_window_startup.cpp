@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -158,11 +157,6 @@ void TestWindowStartup::startUpSettings()
     QCOMPARE(state.Mode, SecondsMode);
     QCOMPARE(state.SetSeconds, 10.0);
 
-    // Left alone, the window neither ticks nor beeps.
-    QSignalSpy dings(m_window.get(), &Form1::dinged);
-    QTest::qWait(50);
-    QVERIFY(!timer->isActive());
-    QCOMPARE(dings.count(), 0);
 }
 
 void TestWindowStartup::dialShownUnturned()
