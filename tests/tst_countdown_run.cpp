@@ -1,4 +1,5 @@
 // Countdowns on the real window, with the tick run directly except in the one real-time test.
+#include "dial_pictures.h"
 #include "form1.h"
 #include "timer_state.h"
 
@@ -117,13 +118,7 @@ void TestCountdownRun::secondsModeRun()
     QCOMPARE(m_dings->count(), 1);
     verifyIdle(true);
 
-    const QImage unturned =
-        QImage(QStringLiteral(":/dial.bmp")).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(m_window->findChild<QWidget *>(QStringLiteral("Picture2"))
-                 ->grab()
-                 .toImage()
-                 .convertToFormat(QImage::Format_RGB32),
-             unturned);
+    QCOMPARE(shownDial(*m_window), unturnedDial());
 }
 
 void TestCountdownRun::startWithNoTimeLeftBeepsOnceAndStaysIdle()
@@ -164,8 +159,7 @@ void TestCountdownRun::resetWhileCountingChangesNothing()
     click("Command2");
     m_window->countdown().tick();
     const TimerState before = m_window->timerState();
-    const QImage dialBefore =
-        m_window->findChild<QWidget *>(QStringLiteral("Picture2"))->grab().toImage();
+    const QImage dialBefore = shownDial(*m_window);
 
     click("Command3");
 
@@ -173,8 +167,7 @@ void TestCountdownRun::resetWhileCountingChangesNothing()
     QCOMPARE(m_window->timerState().RunSeconds, before.RunSeconds);
     QCOMPARE(m_window->timerState().DialAngle, before.DialAngle);
     QCOMPARE(text("Text1"), QStringLiteral("9"));
-    QCOMPARE(m_window->findChild<QWidget *>(QStringLiteral("Picture2"))->grab().toImage(),
-             dialBefore);
+    QCOMPARE(shownDial(*m_window), dialBefore);
 }
 
 void TestCountdownRun::naturalEndThenStartAndReset()

@@ -1,4 +1,5 @@
 // Setting the time with the real slider and mode button, by key and mouse events.
+#include "dial_pictures.h"
 #include "form1.h"
 #include "timer_state.h"
 
@@ -43,13 +44,6 @@ private:
     QStringList boxes() const
     {
         return { text("Text2"), text("Text1"), text("Text3"), text("Text4") };
-    }
-    QImage shownDial() const
-    {
-        return m_window->findChild<QWidget *>(QStringLiteral("Picture2"))
-            ->grab()
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
     }
     void click(const char *name)
     {
@@ -182,15 +176,13 @@ void TestSettingTime::tabToTheSliderAndStep()
     keys(Qt::Key_Right, 5);
     QCOMPARE(boxes(), QStringList({ "0", "5", "0", "5" }));
     QCOMPARE(m_window->timerState().DialAngle, FullTurn / 12);
-    QVERIFY(shownDial()
-            != QImage(QStringLiteral(":/dial.bmp")).convertToFormat(QImage::Format_RGB32));
+    QVERIFY(shownDial(*m_window) != unturnedDial());
 
     click("Command1");
     QCOMPARE(m_window->findChild<QPushButton *>(QStringLiteral("Command1"))->text(),
              QStringLiteral("Minutes"));
     QCOMPARE(boxes(), QStringList({ "0", "0", "0", "0" }));
-    QCOMPARE(shownDial(),
-             QImage(QStringLiteral(":/dial.bmp")).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(shownDial(*m_window), unturnedDial());
 
     keys(Qt::Key_Right); // the thumb stood at 300
     QCOMPARE(boxes(), QStringList({ "5", "1", "5", "1" }));
@@ -254,8 +246,7 @@ void TestSettingTime::modeSwitchClearsAndKeepsTheThumb()
     QCOMPARE(m_window->findChild<QPushButton *>(QStringLiteral("Command1"))->text(),
              QStringLiteral("Seconds"));
     QCOMPARE(m_window->timerState().DialAngle, 0.0);
-    QCOMPARE(shownDial(),
-             QImage(QStringLiteral(":/dial.bmp")).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(shownDial(*m_window), unturnedDial());
 
     // Nothing is set, so Start beeps; one arrow then sets 29 or 31 seconds.
     QSignalSpy dings(m_window.get(), &Form1::dinged);
@@ -290,7 +281,7 @@ void TestSettingTime::nothingChangesWhileCounting()
     m_window->countdown().tick();
     const TimerState before = m_window->timerState();
     const QStringList boxesBefore = boxes();
-    const QImage dialBefore = shownDial();
+    const QImage dialBefore = shownDial(*m_window);
 
     keys(Qt::Key_Right, 3);
     keys(Qt::Key_End);
@@ -298,7 +289,7 @@ void TestSettingTime::nothingChangesWhileCounting()
 
     QCOMPARE(slider()->value(), 3600); // only the thumb moved
     QCOMPARE(boxes(), boxesBefore);
-    QCOMPARE(shownDial(), dialBefore);
+    QCOMPARE(shownDial(*m_window), dialBefore);
     const TimerState &state = m_window->timerState();
     QCOMPARE(state.Mode, before.Mode);
     QCOMPARE(state.SetSeconds, before.SetSeconds);
@@ -315,7 +306,7 @@ void TestSettingTime::sameThumbPositionTwiceChangesNothing()
     keys(Qt::Key_Right, 4);
     const TimerState first = m_window->timerState();
     const QStringList boxesFirst = boxes();
-    const QImage dialFirst = shownDial();
+    const QImage dialFirst = shownDial(*m_window);
 
     m_window->countdown().slider();
 
@@ -323,7 +314,7 @@ void TestSettingTime::sameThumbPositionTwiceChangesNothing()
     QCOMPARE(m_window->timerState().RunSeconds, first.RunSeconds);
     QCOMPARE(m_window->timerState().DialAngle, first.DialAngle);
     QCOMPARE(boxes(), boxesFirst);
-    QCOMPARE(shownDial(), dialFirst);
+    QCOMPARE(shownDial(*m_window), dialFirst);
 }
 
 void TestSettingTime::startCountsFromTheSliderWithoutReset()

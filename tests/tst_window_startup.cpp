@@ -1,3 +1,4 @@
+#include "dial_pictures.h"
 #include "form1.h"
 #include "timer_state.h"
 
@@ -156,15 +157,11 @@ void TestWindowStartup::startUpSettings()
     QCOMPARE(state.Stopped, qint16(1));
     QCOMPARE(state.Mode, SecondsMode);
     QCOMPARE(state.SetSeconds, 10.0);
-
 }
 
 void TestWindowStartup::dialShownUnturned()
 {
-    const QImage dial = QImage(QStringLiteral(":/dial.bmp")).convertToFormat(QImage::Format_RGB32);
-    const QImage shown =
-        control<QWidget>("Picture2")->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown, dial);
+    QCOMPARE(shownDial(*m_window), unturnedDial());
 }
 
 void TestWindowStartup::firstFocusAndTabChain()
