@@ -30,6 +30,7 @@ private Q_SLOTS:
     void dialFileFormat();
     void dialIsWhiteOutsideAGreyFace();
     void iconHasTwoSixteenColourSizes();
+    void themeIconsAtWindowSizesAreTheWindowIcon();
 };
 
 void TestAssets::dialFileFormat()
@@ -109,6 +110,19 @@ void TestAssets::iconHasTwoSixteenColourSizes()
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0); // transparent outside the rim
         QCOMPARE(qAlpha(image.pixel(n / 2, 1)), 255); // the rim
         QVERIFY(QColor(image.pixel(n / 2, 1)).value() < 60); // black
+    }
+}
+
+void TestAssets::themeIconsAtWindowSizesAreTheWindowIcon()
+{
+    QImageReader reader(QStringLiteral(":/tockaloo.ico"));
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        QVERIFY(reader.jumpToImage(i));
+        const QImage windowIcon = reader.read().convertToFormat(QImage::Format_ARGB32);
+        const QString themePng =
+            QStringLiteral(TOCKALOO_SOURCE_DIR "/assets/icons/%1.png").arg(windowIcon.width());
+        const QImage themeIcon = QImage(themePng).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(themeIcon, windowIcon);
     }
 }
 

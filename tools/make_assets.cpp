@@ -234,10 +234,28 @@ int nearestColour(QRgb pixel)
     return best;
 }
 
-// One 4-bit icon image: header with doubled height, palette, colour rows, then the AND mask.
-QByteArray icoImage(const QImage &argb)
+// The clock in the icon's sixteen colours, each pixel either opaque or transparent. Edge
+// pixels are composed over white, the colour of most desktops' menus.
+QImage sixteenColours(const QImage &argb)
 {
-    const int size = argb.width();
+    QImage result(argb.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb pixel = argb.pixel(x, y);
+            const int a = qAlpha(pixel);
+            const QRgb over = qRgb((qRed(pixel) * a + 255 * (255 - a)) / 255,
+                                   (qGreen(pixel) * a + 255 * (255 - a)) / 255,
+                                   (qBlue(pixel) * a + 255 * (255 - a)) / 255);
+            result.setPixel(x, y, a >= 128 ? iconPalette()[nearestColour(over)] : 0);
+        }
+    return result;
+}
+
+// One 4-bit icon image of a sixteenColours() picture: header with doubled height, palette,
+// colour rows, then the AND mask.
+QByteArray icoImage(const QImage &picture)
+{
+    const int size = picture.width();
     const int colourRow = (size * 4 / 8 + 3) & ~3;
     const int maskRow = ((size + 31) / 32) * 4;
     QByteArray bytes;
@@ -253,14 +271,9 @@ QByteArray icoImage(const QImage &argb)
         QByteArray row(colourRow, '\0');
         QByteArray maskBits(maskRow, '\0');
         for (int x = 0; x < size; ++x) {
-            const QRgb pixel = argb.pixel(x, y);
-            const bool opaque = qAlpha(pixel) >= 128;
-            // Edge pixels are composed over white, the colour of most desktops' menus.
-            const int a = qAlpha(pixel);
-            const QRgb over = qRgb((qRed(pixel) * a + 255 * (255 - a)) / 255,
-                                   (qGreen(pixel) * a + 255 * (255 - a)) / 255,
-                                   (qBlue(pixel) * a + 255 * (255 - a)) / 255);
-            const int index = opaque ? nearestColour(over) : 0;
+            const QRgb pixel = picture.pixel(x, y);
+            const bool opaque = qAlpha(pixel) != 0;
+            const int index = opaque ? nearestColour(pixel) : 0;
             row[x / 2] = char(row[x / 2] | (x % 2 == 0 ? index << 4 : index));
             if (!opaque)
                 maskBits[x / 8] = char(maskBits[x / 8] | (0x80 >> (x % 8)));
@@ -313,10 +326,13 @@ int main(int argc, char *argv[])
     }
 
     bool ok = writeFile(out.filePath(QStringLiteral("dial.bmp")), bmpFile(drawDial()));
-    ok = writeFile(out.filePath(QStringLiteral("tockaloo.ico")),
-                   icoFile({ drawClock(32), drawClock(16) }))
-         && ok;
-    for (int size : { 16, 32, 48, 64, 128, 256 }) {
+    // The window's icon sizes are the same pictures in the desktop's icon theme.
+    const QImage icon32 = sixteenColours(drawClock(32));
+    const QImage icon16 = sixteenColours(drawClock(16));
+    ok = writeFile(out.filePath(QStringLiteral("tockaloo.ico")), icoFile({ icon32, icon16 })) && ok;
+    ok = icon16.save(out.filePath(QStringLiteral("icons/16.png"))) && ok;
+    ok = icon32.save(out.filePath(QStringLiteral("icons/32.png"))) && ok;
+    for (int size : { 48, 64, 128, 256 }) {
         const QString name = QStringLiteral("icons/%1.png").arg(size);
         ok = drawClock(size).save(out.filePath(name)) && ok;
     }
