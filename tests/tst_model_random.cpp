@@ -21,7 +21,7 @@
 
 namespace {
 
-// How the timer behaves, written from its behaviour tables rather than from the code.
+// How the timer behaves as a user sees it, written afresh rather than taken from the code.
 struct Model
 {
     bool minutesMode = false;
