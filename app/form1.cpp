@@ -1,25 +1,39 @@
 #include "form1.h"
 
+#include "attention.h"
 #include "checked_arith.h"
 #include "picture_box.h"
 
 #include <QFont>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
+#include <QWindow>
+
+#include <cmath>
 
 namespace {
 
-QImage dialPicture()
+// The dial drawn for a device pixel ratio of 1, 2 or 3, from the same drawing.
+QImage dialPicture(int scale)
 {
-    QImage picture(QStringLiteral(":/dial.bmp"));
+    static const char *const names[] = { ":/dial.bmp", ":/dial@2x.png", ":/dial@3x.png" };
+    QImage picture(QLatin1String(names[scale - 1]));
     if (picture.isNull())
-        raiseRuntimeError("the embedded dial picture could not be read");
+        raiseRuntimeError("an embedded dial picture could not be read");
+    picture.setDevicePixelRatio(scale);
     return picture;
+}
+
+// The picture at or above the ratio: a fractional ratio shows a finer picture drawn down.
+int dialScaleFor(qreal ratio)
+{
+    return std::clamp(int(std::ceil(ratio - 0.01)), 1, 3);
 }
 
 QFont arialBold(qreal points)
@@ -70,10 +84,12 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
 
 Form1::Form1(QWidget *parent)
     : QWidget(parent)
-    , Picture2(new PictureBox(dialPicture(), this))
+    , Picture2(new PictureBox(dialPicture(dialScaleFor(devicePixelRatioF())), this))
     , Picture1(new PictureBox(Picture2->image(), this))
+    , m_attention(new Attention(this))
     , m_countdown(*this, *Picture2, *Picture1)
 {
+    m_dialScale = int(Picture2->image().devicePixelRatio());
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tockaloo"));
     setWindowIcon(QIcon(QStringLiteral(":/tockaloo.ico")));
@@ -100,6 +116,10 @@ Form1::Form1(QWidget *parent)
     // A page is five seconds or five minutes: from one number of the dial to the next.
     Slider1->setPageStep(300);
     Slider1->setFocusPolicy(Qt::StrongFocus);
+    // A drag moves the thumb (sliderMoved) and sets the value once, on release
+    // (valueChanged, which keys, pages and the wheel give at once): each change of position
+    // runs the slider operation once, and the time still follows the thumb while dragged.
+    Slider1->setTracking(false);
 
     Command2 = makeButton(this, "Command2", QStringLiteral("Start"), { 16, 280, 97, 33 });
     Command3 = makeButton(this, "Command3", QStringLiteral("Reset"), { 168, 280, 73, 33 });
@@ -145,14 +165,14 @@ Form1::Form1(QWidget *parent)
     for (std::size_t i = 1; i < std::size(tabChain); ++i)
         setTabOrder(tabChain[i - 1], tabChain[i]);
     Picture2->setFocus();
+    // Enter presses the focused button, as Space does; none is the window's default.
+    for (QPushButton *button : { Command1, Command2, Command3 })
+        button->installEventFilter(this);
 
     connect(Command1, &QPushButton::clicked, this, [this] { m_countdown.modeSwitch(); });
     connect(Command2, &QPushButton::clicked, this, [this] { m_countdown.startStop(); });
     connect(Command3, &QPushButton::clicked, this, [this] { m_countdown.reset(); });
     connect(Timer1, &QTimer::timeout, this, [this] { m_countdown.tick(); });
-    // valueChanged covers every key, click and (with tracking) drag that changes the value;
-    // sliderMoved follows the thumb even where tracking is off. A second run for the same
-    // position changes nothing.
     connect(Slider1, &QSlider::valueChanged, this, [this] { m_countdown.slider(); });
     connect(Slider1, &QSlider::sliderMoved, this, [this] { m_countdown.slider(); });
 
@@ -165,6 +185,53 @@ void Form1::ding()
 {
     Q_EMIT dinged();
     m_bell.ring();
+}
+
+void Form1::countdownFinished()
+{
+    const TimerState &state = timerState();
+    const QString setTime =
+        state.Mode == MinutesMode
+            ? QStringLiteral("%1:%2").arg(numberText(state.SetMinutes),
+                                          numberText(state.SetSeconds).rightJustified(2, u'0'))
+            : (state.SetSeconds == 1 ? QStringLiteral("1 second")
+                                     : numberText(state.SetSeconds) + QStringLiteral(" seconds"));
+    m_attention->countdownFinished(setTime);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && modifiers == Qt::NoModifier) {
+            if (!key->isAutoRepeat())
+                static_cast<QPushButton *>(watched)->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (QWindow *window = windowHandle())
+        connect(window, &QWindow::screenChanged, this, &Form1::followScreen, Qt::UniqueConnection);
+    followScreen();
+}
+
+void Form1::followScreen()
+{
+    const int scale = dialScaleFor(devicePixelRatioF());
+    if (scale == m_dialScale)
+        return;
+    m_dialScale = scale;
+    const QImage picture = dialPicture(scale);
+    Picture1->setImage(picture);
+    Picture2->setImage(picture);
+    m_countdown.redrawDial();
 }
 
 void Form1::display()
@@ -196,6 +263,7 @@ void Form1::setTimerEnabled(bool enabled)
     if (enabled) {
         // The countdown will end with the bell; get the sound system ready while it runs.
         m_bell.prepare();
+        m_attention->withdraw();
         Timer1->start();
     } else {
         Timer1->stop();

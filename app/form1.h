@@ -6,13 +6,16 @@
 // Timer1 -> tick, Slider1 -> slider) and serves as the countdown's CountdownControls: the
 // operations write boxes, captions, the timer and the slider's small step through it. The
 // countdown turns the dial itself with RotateDial, from the hidden Picture1 into the shown
-// Picture2; both are PictureBoxes, widgets over a DialSurface's persistent image.
+// Picture2; both are PictureBoxes, widgets over a DialSurface's persistent image, kept at
+// the resolution of the window's screen. The Bell rings on a thread of its own; Attention
+// signals the end outside the window when the window is not the active one.
 
 #include "bell.h"
 #include "countdown_ops.h"
 
 #include <QWidget>
 
+class Attention;
 class PictureBox;
 class QLabel;
 class QLineEdit;
@@ -36,18 +39,27 @@ public:
     // The countdown the controls drive; tests and benchmarks run its operations directly.
     Countdown &countdown() { return m_countdown; }
     const TimerState &timerState() const { return m_countdown.state(); }
+    Bell &bell() { return m_bell; }
 
 Q_SIGNALS:
     // Emitted once for every beep as it is asked for, whether or not a sound can be played.
     void dinged();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // Picks the dial pictures made for the screen's pixel ratio and draws the dial again.
+    void followScreen();
+
     void setBoxText(Box box, const QString &text) override;
     void setStartStopCaption(const QString &caption) override;
     void setModeCaption(const QString &caption) override;
     void setTimerEnabled(bool enabled) override;
     qint32 sliderPosition() const override;
     void setSliderSingleStep(qint32 step) override;
+    void countdownFinished() override;
 
     QLabel *Label1;
     PictureBox *Picture2;
@@ -70,5 +82,7 @@ private:
     QTimer *Timer1;
 
     Bell m_bell;
+    Attention *m_attention;
     Countdown m_countdown;
+    int m_dialScale = 0;
 };

@@ -1,14 +1,31 @@
 #include "form1.h"
+#include "startup.h"
+#include "tockaloo_config.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    if (const std::optional<int> status = Startup::handleCommandLine(argc, argv))
+        return *status;
+    Startup::prepareEnvironment();
+
+    // Only the program's name reaches Qt: its own options (-reverse, -qwindowtitle, -style,
+    // -platform ...) must not change the window. The environment still works as for any
+    // Qt program.
+    int qtArgc = 1;
+    char *qtArgv[] = { argv[0], nullptr };
+    Startup::PlatformGuard guard;
+    QApplication app(qtArgc, qtArgv);
+    guard.started();
+
     QApplication::setApplicationName(QStringLiteral("Tockaloo"));
+    QApplication::setApplicationVersion(QStringLiteral(TOCKALOO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(TOCKALOO_APP_ID));
+    Startup::checkFonts();
 
     Form1 window;
+    Startup::quitWhenDestroyedFromOutside(window);
     window.show();
     return app.exec();
 }

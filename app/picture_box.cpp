@@ -8,12 +8,12 @@ PictureBox::PictureBox(const QImage &picture, QWidget *parent)
     , DialSurface(picture)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFixedSize(image().size());
+    setFixedSize(sizeHint());
 }
 
 QSize PictureBox::sizeHint() const
 {
-    return image().size();
+    return image().deviceIndependentSize().toSize();
 }
 
 void PictureBox::refresh()
@@ -24,5 +24,8 @@ void PictureBox::refresh()
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect(), image(), event->rect());
+    painter.setClipRegion(event->region());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          image().devicePixelRatio() != devicePixelRatioF());
+    painter.drawImage(QPoint(0, 0), image());
 }

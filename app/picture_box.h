@@ -5,7 +5,8 @@
 #include <QWidget>
 
 // A borderless picture exactly the size of its image. The screen shows the persistent image,
-// so a turned dial survives being covered and uncovered.
+// so a turned dial survives being covered and uncovered. The image carries its device pixel
+// ratio: one made for the screen's ratio is shown pixel for pixel, a finer one drawn down.
 class PictureBox : public QWidget, public DialSurface
 {
     Q_OBJECT

@@ -74,6 +74,7 @@ void Countdown::tick()
     if (!hasTimeLeft()) {
         m_controls.ding();
         startStop();
+        m_controls.countdownFinished();
     }
 }
 

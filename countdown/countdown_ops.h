@@ -26,6 +26,8 @@ public:
     // Must not move the thumb nor notify.
     virtual void setSliderSingleStep(qint32 step) = 0;
     virtual void ding() = 0;
+    // The tick has brought the countdown to its end, after the bell and the stop.
+    virtual void countdownFinished() = 0;
 
 protected:
     ~CountdownControls() = default;
@@ -47,9 +49,10 @@ public:
     void slider();
     void modeSwitch();
     void display();
+    // Draws the dial again at DialAngle, as for a screen of another pixel ratio.
+    void redrawDial();
 
 private:
-    void redrawDial();
     bool hasTimeLeft() const;
 
     TimerState m_state;

@@ -57,10 +57,16 @@ void copyToParallelogram(QImage &destination, const DialCornerArray &corners, co
         (lowerLeft.x() - upperLeft.x()) / height, (lowerLeft.y() - upperLeft.y()) / height,
         upperLeft.x(), upperLeft.y());
 
-    QPainter painter(&destination);
+    // The corners are in pixels. Views of both images at ratio 1, over the same memory, keep
+    // the painter from scaling by a device pixel ratio the images may carry.
+    QImage target(destination.bits(), destination.width(), destination.height(),
+                  destination.bytesPerLine(), destination.format());
+    const QImage picture(source.constBits(), source.width(), source.height(), source.bytesPerLine(),
+                         source.format());
+    QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setTransform(toParallelogram);
-    painter.drawImage(0, 0, source);
+    painter.drawImage(0, 0, picture);
 }

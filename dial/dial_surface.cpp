@@ -1,10 +1,22 @@
 #include "dial_surface.h"
 
+namespace {
+// One fixed format for source and destination keeps the copy free of conversions.
+QImage surfaceImage(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+} // namespace
+
 DialSurface::DialSurface(const QImage &image)
-    // One fixed format for source and destination keeps the copy free of conversions.
-    : m_image(image.convertToFormat(QImage::Format_RGB32))
+    : m_image(surfaceImage(image))
 { }
 
 DialSurface::~DialSurface() = default;
+
+void DialSurface::setImage(const QImage &image)
+{
+    m_image = surfaceImage(image);
+}
 
 void DialSurface::refresh() { }

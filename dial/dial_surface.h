@@ -3,7 +3,8 @@
 #include <QImage>
 
 // A picture with a persistent off-screen image: drawing goes into the image, and a refresh
-// brings it to the screen. Widgets that show a dial add the screen side.
+// brings it to the screen. Widgets that show a dial add the screen side. The image may be
+// made for a device pixel ratio above 1; the dial is turned in its pixels all the same.
 class DialSurface
 {
 public:
@@ -12,6 +13,8 @@ public:
 
     QImage &image() { return m_image; }
     const QImage &image() const { return m_image; }
+    // A picture of another resolution, as for a screen of another pixel ratio.
+    void setImage(const QImage &image);
 
     // Repaints what the image holds on the screen before returning; off-screen, nothing to do.
     virtual void refresh();

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "test_support.h"
 
 #include <QAccessible>
 #include <QApplication>

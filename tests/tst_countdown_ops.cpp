@@ -2,6 +2,7 @@
 // stand-in for the window's controls and a real dial surface.
 #include "countdown_ops.h"
 #include "dial_surface.h"
+#include "test_support.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -14,7 +15,7 @@ class Recorder : public CountdownControls, public DialSurface
 {
 public:
     Recorder()
-        : DialSurface(QImage(QStringLiteral(":/dial.bmp")))
+        : DialSurface(TestSupport::dialMaster())
     { }
 
     void setBoxText(Box box, const QString &text) override
@@ -32,6 +33,7 @@ public:
     qint32 sliderPosition() const override { return position; }
     void setSliderSingleStep(qint32 step) override { log << QStringLiteral("step=%1").arg(step); }
     void ding() override { log << QStringLiteral("ding"); }
+    void countdownFinished() override { log << QStringLiteral("finished"); }
     void refresh() override { log << QStringLiteral("dial"); }
 
     QStringList log;
@@ -92,12 +94,28 @@ void TestCountdownOps::writes_data()
         minutesAt(c, r);
         c.tick();
     }) << run(&Countdown::tick) << QStringList { "Text2=0", "Text1=59", "dial" };
+    QTest::newRow("tick from 2:00") << Steps([](Countdown &c, Recorder &r) {
+        c.modeSwitch();
+        r.position = 120;
+        c.slider();
+        c.startStop();
+    }) << run(&Countdown::tick) << QStringList { "Text2=1", "Text1=59", "dial" };
+    QTest::newRow("stop, reset, start") << Steps([](Countdown &c, Recorder &) {
+        c.reset();
+        c.startStop();
+        c.tick();
+        c.startStop();
+        c.reset();
+    }) << Steps([](Countdown &c, Recorder &) {
+        c.startStop();
+        c.tick();
+    }) << QStringList { "Command2=Stop", "timer on", "Text2=0", "Text1=9", "dial" };
     QTest::newRow("last tick") << Steps([](Countdown &c, Recorder &r) {
         r.position = 60;
         c.slider();
         c.startStop();
-    }) << run(&Countdown::tick) << QStringList { "Text2=0", "Text1=0",        "dial",
-                                                 "ding",    "Command2=Start", "timer off" };
+    }) << run(&Countdown::tick) << QStringList { "Text2=0",        "Text1=0",   "dial",    "ding",
+                                                 "Command2=Start", "timer off", "finished" };
     QTest::newRow("slider in seconds mode") << nothing << Steps([](Countdown &c, Recorder &r) {
         r.position = 1830;
         c.slider();

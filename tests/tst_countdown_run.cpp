@@ -1,6 +1,5 @@
 // Countdowns on the real window, with the tick run directly except in the one real-time test.
-#include "dial_pictures.h"
-#include "form1.h"
+#include "test_support.h"
 #include "timer_state.h"
 
 #include <QApplication>
@@ -12,9 +11,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
+using namespace TestSupport;
 
-class TestCountdownRun : public QObject
+class TestCountdownRun : public WindowTest
 {
     Q_OBJECT
 
@@ -30,16 +29,6 @@ private Q_SLOTS:
     void firstTickOnePeriodAfterStartAndNoneAfterStop();
 
 private:
-    QString text(const char *box) const
-    {
-        return m_window->findChild<QLineEdit *>(QLatin1String(box))->text();
-    }
-    QPushButton *button(const char *name) const
-    {
-        return m_window->findChild<QPushButton *>(QLatin1String(name));
-    }
-    QTimer *timer() const { return m_window->findChild<QTimer *>(QStringLiteral("Timer1")); }
-    void click(const char *name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     // Idle and counting: Stopped, the timer and the caption always agree.
     void verifyIdle(bool idle) const
     {
@@ -48,27 +37,21 @@ private:
         QCOMPARE(button("Command2")->text(),
                  idle ? QStringLiteral("Start") : QStringLiteral("Stop"));
     }
-    void setSliderTo(int position)
-    {
-        m_window->findChild<QSlider *>(QStringLiteral("Slider1"))->setSliderPosition(position);
-    }
+    void setSliderTo(int position) { slider()->setValue(position); }
 
-    std::unique_ptr<Form1> m_window;
     std::unique_ptr<QSignalSpy> m_dings;
 };
 
 void TestCountdownRun::init()
 {
-    m_window = std::make_unique<Form1>();
+    WindowTest::init();
     m_dings = std::make_unique<QSignalSpy>(m_window.get(), &Form1::dinged);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
 void TestCountdownRun::cleanup()
 {
     m_dings.reset();
-    m_window.reset();
+    WindowTest::cleanup();
 }
 
 void TestCountdownRun::minutesModeRunBorrowsToTheEnd()
@@ -95,6 +78,8 @@ void TestCountdownRun::minutesModeRunBorrowsToTheEnd()
         QCOMPARE(text("Text1"), QString::number(std::max(0, 61 - ticks)));
     }
     QCOMPARE(ticks, 61);
+    // Sixty-odd drawings from the hidden source, and it stayed hidden.
+    QVERIFY(!control(*m_window, "Picture1")->isVisible());
     QCOMPARE(text("Text2"), QStringLiteral("0"));
     QCOMPARE(text("Text1"), QStringLiteral("0"));
     QCOMPARE(m_window->timerState().DialAngle, 0.0);
@@ -118,7 +103,7 @@ void TestCountdownRun::secondsModeRun()
     QCOMPARE(m_dings->count(), 1);
     verifyIdle(true);
 
-    QCOMPARE(shownDial(*m_window), unturnedDial());
+    QCOMPARE(shownDial(*m_window), dialMaster());
 }
 
 void TestCountdownRun::startWithNoTimeLeftBeepsOnceAndStaysIdle()

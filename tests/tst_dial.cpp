@@ -1,6 +1,7 @@
 #include "checked_arith.h"
 #include "dial_rotation.h"
 #include "dial_surface.h"
+#include "test_support.h"
 #include "timer_state.h"
 
 #include <QGuiApplication>
@@ -11,10 +12,7 @@
 
 namespace {
 
-QImage dialPicture()
-{
-    return QImage(QStringLiteral(":/dial.bmp")).convertToFormat(QImage::Format_RGB32);
-}
+using TestSupport::dialMaster;
 
 class CountingSurface : public DialSurface
 {
@@ -150,7 +148,7 @@ void TestDial::roundsTiesToEven()
 
 void TestDial::exactCopyAtZeroAndQuarterTurnClockwise()
 {
-    const DialSurface source(dialPicture());
+    const DialSurface source(dialMaster());
     QImage start = source.image();
     start.fill(Qt::magenta);
     DialSurface destination(start);
@@ -165,7 +163,7 @@ void TestDial::exactCopyAtZeroAndQuarterTurnClockwise()
 
 void TestDial::pixelsOutsideTheTurnedSquareKeepTheirColour()
 {
-    const DialSurface source(dialPicture());
+    const DialSurface source(dialMaster());
     QImage start = source.image();
     start.fill(Qt::magenta);
     DialSurface destination(start);
@@ -186,7 +184,7 @@ void TestDial::pixelsOutsideTheTurnedSquareKeepTheirColour()
 
 void TestDial::drawingsDoNotAccumulateAndLeaveTheSourceAlone()
 {
-    const QImage original = dialPicture();
+    const QImage original = dialMaster();
     const DialSurface source(original);
     DialSurface once(original);
     DialSurface twice(original);

@@ -1,95 +1,132 @@
-// Run with QT_SCALE_FACTOR=2: every control fits and shows its text, and the dial is drawn.
-#include "form1.h"
+// Run at QT_SCALE_FACTOR 2, 3 and 1.5 (see CMakeLists.txt): every control fits and shows its
+// text, and the dial is drawn at the screen's resolution, as crisp as the text.
+#include "dial_rotation.h"
+#include "dial_surface.h"
+#include "test_support.h"
+#include "timer_state.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QScreen>
-#include <QTest>
 
-class TestHighDensity : public QObject
+#include <cmath>
+
+using namespace TestSupport;
+
+namespace {
+
+// Blockiness: where the picture changes sharply across three pixels in a row, how often the
+// pixel between the two repeats one of them. A picture blown up by whole or fractional
+// factors repeats pixels there; one drawn at its resolution, or drawn down smoothly, rarely.
+double repeatsAtEdges(const QImage &image)
+{
+    const double centre = image.width() / 2.0;
+    const double radius = image.width() * 0.45;
+    auto grey = [&image](int x, int y) { return qGray(image.pixel(x, y)); };
+    int repeats = 0, edges = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x + 2 < image.width(); ++x) {
+            const double dx = x + 1 - centre, dy = y - centre;
+            if (dx * dx + dy * dy > radius * radius || std::abs(grey(x, y) - grey(x + 2, y)) < 96)
+                continue;
+            ++edges;
+            const QRgb middle = image.pixel(x + 1, y);
+            if (middle == image.pixel(x, y) || middle == image.pixel(x + 2, y))
+                ++repeats;
+        }
+    return double(repeats) / edges;
+}
+
+// The master of a scale turned by the angle, the way the window must show it.
+QImage turnedMaster(int scale, double angle, DialCornerArray *cornersUsed = nullptr)
+{
+    const DialSurface source(dialMaster(scale));
+    DialSurface turned(dialMaster(scale));
+    DialCornerArray corners {};
+    RotateDial(turned, source, angle, corners);
+    if (cornersUsed)
+        *cornersUsed = corners;
+    QImage image = turned.image();
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+} // namespace
+
+class TestHighDensity : public WindowTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void controlsFitAtScaleTwo();
-    void dialIsDrawnAtScaleTwo();
+    void controlsFit();
+    void dialAtTheScreensResolution_data();
+    void dialAtTheScreensResolution();
+
+private:
+    qreal ratio() const { return m_window->devicePixelRatioF(); }
 };
 
-void TestHighDensity::controlsFitAtScaleTwo()
+void TestHighDensity::controlsFit()
 {
-    Form1 window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.devicePixelRatioF(), 2.0);
-
-    const QImage shot = window.grab().toImage();
-    QCOMPARE(shot.size(), QSize(848, 718));
-
-    for (QWidget *child : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (child->objectName() == QLatin1String("Picture1")) {
-            QVERIFY(!child->isVisible());
-            continue;
-        }
-        QVERIFY2(child->isVisible(), qPrintable(child->objectName()));
-        QVERIFY2(window.rect().contains(child->geometry()), qPrintable(child->objectName()));
-
-        // The text fits inside the control, word-wrapped where the control wraps.
-        QString text;
-        int flags = Qt::AlignLeft | Qt::AlignTop;
-        QRect room = child->contentsRect();
-        if (auto *label = qobject_cast<QLabel *>(child)) {
-            text = label->text();
-            if (label->wordWrap())
-                flags |= Qt::TextWordWrap;
-        } else if (auto *button = qobject_cast<QAbstractButton *>(child)) {
-            text = button->text();
-            room.adjust(4, 2, -4, -2);
-        } else if (qobject_cast<QLineEdit *>(child)) {
-            text = QStringLiteral("60"); // the widest text a box ever shows
-            room.adjust(2, 1, -2, -1);
-        }
-        if (text.isEmpty())
-            continue;
-        // Single lines are measured by their ink, which starts at the top of the line.
-        const QFontMetrics metrics = child->fontMetrics();
-        const QRect needed =
-            (flags & Qt::TextWordWrap)
-                ? metrics.boundingRect(room, flags, text)
-                : QRect(0, 0, metrics.horizontalAdvance(text),
-                        metrics.ascent() + metrics.tightBoundingRect(text).bottom() + 1);
-        QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height() + 1,
-                 qPrintable(QStringLiteral("%1 needs %2x%3 in %4x%5")
-                                .arg(child->objectName())
-                                .arg(needed.width())
-                                .arg(needed.height())
-                                .arg(room.width())
-                                .arg(room.height())));
+    QVERIFY2(ratio() > 1, "run with QT_SCALE_FACTOR set");
+    const QImage shot = m_window->grab().toImage();
+    QCOMPARE(shot.size(), (QSizeF(424, 359) * ratio()).toSize());
+    for (QWidget *child : m_window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        QCOMPARE(child->isVisible(), child->objectName() != QLatin1String("Picture1"));
+        QVERIFY2(m_window->rect().contains(child->geometry()), qPrintable(child->objectName()));
     }
+    QCOMPARE(unfitTexts(*m_window), QStringList());
 }
 
-void TestHighDensity::dialIsDrawnAtScaleTwo()
+void TestHighDensity::dialAtTheScreensResolution_data()
 {
-    Form1 window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QImage dial(QStringLiteral(":/dial.bmp"));
-    const QImage shown = window.findChild<QWidget *>(QStringLiteral("Picture2"))->grab().toImage();
-    QCOMPARE(shown.size(), QSize(436, 436));
-    // Every tenth pixel of the picture shows up, doubled, where it belongs.
-    int matching = 0, total = 0;
-    for (int y = 5; y < 218; y += 10)
-        for (int x = 5; x < 218; x += 10) {
-            ++total;
-            const QColor expected = dial.pixelColor(x, y);
-            const QColor actual = shown.pixelColor(2 * x, 2 * y);
-            if (qAbs(expected.red() - actual.red()) < 40
-                && qAbs(expected.green() - actual.green()) < 40)
-                ++matching;
-        }
-    QVERIFY2(matching > total * 9 / 10,
-             qPrintable(QStringLiteral("%1 of %2").arg(matching).arg(total)));
+    QTest::addColumn<int>("seconds");
+    for (int seconds : { 0, 1, 7, 15, 30, 52 })
+        QTest::addRow("%d s", seconds) << seconds;
+}
+
+void TestHighDensity::dialAtTheScreensResolution()
+{
+    QFETCH(int, seconds);
+    slider()->setValue(3600);
+    slider()->setValue(seconds * 60);
+    const double angle = m_window->timerState().DialAngle;
+    QCOMPARE(angle, seconds / 60.0 * FullTurn);
+
+    QImage shown = shownDial(*m_window);
+    const int pixels = int(std::lround(218 * ratio()));
+    QCOMPARE(shown.size(), QSize(pixels, pixels));
+    shown.setDevicePixelRatio(1);
+
+    const double whole = std::round(ratio());
+    if (ratio() == whole) {
+        // The master of this ratio, turned about its own centre with corners from its size:
+        // at a quarter turn (436, 0), (436, 436), (0, 0) at ratio 2.
+        const int scale = int(whole);
+        DialCornerArray corners {};
+        QCOMPARE(shown, turnedMaster(scale, angle, &corners));
+        QCOMPARE(m_window->timerState().DialCorners, corners);
+        if (seconds == 15)
+            QCOMPARE(corners[1], QPoint(218 * scale, 218 * scale));
+
+        // Not the 1x picture blown up, which repeats its pixels at every edge.
+        const double shownRepeats = repeatsAtEdges(shown);
+        const double blownUp = repeatsAtEdges(turnedMaster(1, angle).scaled(pixels, pixels));
+        QVERIFY2(shownRepeats < blownUp / 2,
+                 qPrintable(QStringLiteral("repeats at edges: shown %1, 1x blown up %2")
+                                .arg(shownRepeats)
+                                .arg(blownUp)));
+    } else {
+        // A fractional ratio shows the next finer master drawn down smoothly, no blockier
+        // than the 1x picture is at ratio 1.
+        const double shownRepeats = repeatsAtEdges(shown);
+        const double oneX = repeatsAtEdges(turnedMaster(1, angle));
+        const double blownUp = repeatsAtEdges(turnedMaster(1, angle).scaled(pixels, pixels));
+        QVERIFY2(shownRepeats <= oneX * 1.1 + 0.01 && shownRepeats < blownUp,
+                 qPrintable(QStringLiteral("repeats at edges: shown %1, 1x at ratio 1 %2, "
+                                           "1x blown up %3")
+                                .arg(shownRepeats)
+                                .arg(oneX)
+                                .arg(blownUp)));
+    }
 }
 
 QTEST_MAIN(TestHighDensity)

@@ -2,7 +2,7 @@
 // reference model of how the countdown behaves. Each row is one fixed seed; a failure names
 // the seed and the step, and `tst_model_random run:"seed N"` replays it.
 // TOCKALOO_MODEL_STEPS sets the steps per seed (default 12500).
-#include "form1.h"
+#include "test_support.h"
 #include "timer_state.h"
 
 #include <QApplication>
@@ -16,8 +16,11 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <cmath>
+
+using namespace TestSupport;
 
 namespace {
 
@@ -151,7 +154,9 @@ QString TestModelRandom::compare(const Form1 &window, const Model &model, int di
     check("Timer1 active", window.findChild<QTimer *>("Timer1")->isActive(), model.counting);
     const auto *slider = window.findChild<QSlider *>("Slider1");
     check("small step", slider->singleStep(), model.smallStep);
-    check("thumb", slider->value(), model.position);
+    check("thumb", slider->sliderPosition(), model.position);
+    if (!slider->isSliderDown())
+        check("slider value", slider->value(), model.position);
     check("beeps", dings, model.beeps);
 
     const TimerState &s = window.timerState();
@@ -186,11 +191,12 @@ void TestModelRandom::run()
     };
     Model model;
 
-    // After an action on the slider, the model learns where the thumb went, having
-    // predicted it where the keys make that certain.
-    auto followThumb = [&](int predicted) {
-        if (slider->value() != model.position)
-            model.thumbMovedTo(predicted < 0 ? slider->value() : predicted);
+    // Where the thumb goes is predicted from the action alone, never read back from the
+    // slider, so a slider that fails to move fails the comparison.
+    auto thumbTo = [&model](int target) {
+        target = std::clamp(target, 0, 3600);
+        if (target != model.position)
+            model.thumbMovedTo(target);
     };
     const Qt::Key keys[] = { Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
                              Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End };
@@ -218,7 +224,7 @@ void TestModelRandom::run()
             action = "click mode";
             QTest::mouseClick(button("Command1"), Qt::LeftButton);
             model.modeButton();
-        } else if (choice < 84) {
+        } else if (choice < 80) {
             const Qt::Key key = keys[random.bounded(int(std::size(keys)))];
             action = QStringLiteral("key ") + QKeySequence(key).toString();
             slider->setFocus();
@@ -233,10 +239,10 @@ void TestModelRandom::run()
                 target += model.smallStep;
                 break;
             case Qt::Key_PageUp:
-                target += slider->pageStep();
+                target += 300;
                 break;
             case Qt::Key_PageDown:
-                target -= slider->pageStep();
+                target -= 300;
                 break;
             case Qt::Key_Home:
                 target = 0;
@@ -246,26 +252,45 @@ void TestModelRandom::run()
                 break;
             }
             QTest::keyClick(slider, key);
-            followThumb(std::clamp(target, 0, 3600));
+            thumbTo(target);
+        } else if (choice < 84) {
+            // A click in the track pages toward it; a notch of the wheel is three small steps.
+            const QRect thumb = thumbRect(slider);
+            const bool wheel = random.bounded(2) == 0;
+            const bool up = random.bounded(2) == 0;
+            if (wheel) {
+                action = up ? "wheel up" : "wheel down";
+                const QPoint at = thumb.center();
+                QWheelEvent notch(at, slider->mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120),
+                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(slider, &notch);
+                thumbTo(model.position + (up ? 3 : -3) * model.smallStep);
+            } else if ((up && thumb.right() < slider->width() - 3) || (!up && thumb.left() > 2)) {
+                action = up ? "click the track right" : "click the track left";
+                const int x = up ? random.bounded(thumb.right() + 2, slider->width())
+                                 : random.bounded(0, thumb.left() - 1);
+                QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(x, thumb.center().y()));
+                thumbTo(model.position + (up ? 300 : -300));
+            }
         } else if (choice < 94) {
             action = "drag";
-            QStyleOptionSlider option;
-            option.initFrom(slider);
-            option.orientation = Qt::Horizontal;
-            option.maximum = slider->maximum();
-            option.sliderPosition = option.sliderValue = slider->value();
-            const QPoint from =
-                slider->style()
-                    ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
-                    .center();
+            const QRect thumb = thumbRect(slider);
+            const QPoint from = thumb.center();
             QTest::mousePress(slider, Qt::LeftButton, {}, from);
+            QPoint to = from;
             for (int moves = random.bounded(1, 4); moves > 0; --moves) {
-                const QPoint to(random.bounded(-10, slider->width() + 10), from.y());
+                to = QPoint(random.bounded(-10, slider->width() + 10), from.y());
                 QTest::mouseMove(slider, to);
-                followThumb(-1);
+                // Tracking is off: the thumb moves and the time follows it; the value waits.
+                thumbTo(sliderValueAtThumbLeft(slider, to.x() - (from.x() - thumb.left())));
+                const QString problems = compare(window, model, int(dings.count()));
+                QVERIFY2(problems.isEmpty(),
+                         qPrintable(QStringLiteral("seed %1, step %2 (dragging): %3")
+                                        .arg(seed)
+                                        .arg(step)
+                                        .arg(problems)));
             }
-            QTest::mouseRelease(slider, Qt::LeftButton, {}, slider->mapFromGlobal(QCursor::pos()));
-            followThumb(-1);
+            QTest::mouseRelease(slider, Qt::LeftButton, {}, to);
         } else {
             action = "type into a box";
             const char *names[] = { "Text1", "Text2", "Text3", "Text4" };

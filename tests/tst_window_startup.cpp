@@ -1,5 +1,4 @@
-#include "dial_pictures.h"
-#include "form1.h"
+#include "test_support.h"
 #include "timer_state.h"
 
 #include <QApplication>
@@ -7,47 +6,34 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
+using namespace TestSupport;
 
-class TestWindowStartup : public QObject
+class TestWindowStartup : public WindowTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
     void window();
     void controls_data();
     void controls();
     void startUpSettings();
     void dialShownUnturned();
     void firstFocusAndTabChain();
+    void enterPressesTheFocusedButtonOnly_data();
+    void enterPressesTheFocusedButtonOnly();
 
 private:
     template<typename T>
     T *control(const char *name) const
     {
-        return m_window->findChild<T *>(QLatin1String(name));
+        return TestSupport::control<T>(*m_window, name);
     }
-
-    std::unique_ptr<Form1> m_window;
 };
-
-void TestWindowStartup::init()
-{
-    m_window = std::make_unique<Form1>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-}
-
-void TestWindowStartup::cleanup()
-{
-    m_window.reset();
-}
 
 void TestWindowStartup::window()
 {
@@ -64,6 +50,8 @@ void TestWindowStartup::window()
         QVERIFY(!button->autoDefault());
     }
     QVERIFY(m_window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size() >= 18);
+    // Every text fits its control at 96 dpi, Label8's four lines within 129 x 81.
+    QCOMPARE(unfitTexts(*m_window), QStringList());
 }
 
 void TestWindowStartup::controls_data()
@@ -151,6 +139,8 @@ void TestWindowStartup::startUpSettings()
 
     QVERIFY(!control<QWidget>("Picture1")->isVisible());
     QVERIFY(control<QWidget>("Picture2")->isVisible());
+    // A drag sets the value on release; the thumb's moves reach the countdown as they come.
+    QVERIFY(!slider->hasTracking());
     QVERIFY(control<QLabel>("Label8")->wordWrap());
 
     const TimerState &state = m_window->timerState();
@@ -161,7 +151,7 @@ void TestWindowStartup::startUpSettings()
 
 void TestWindowStartup::dialShownUnturned()
 {
-    QCOMPARE(shownDial(*m_window), unturnedDial());
+    QCOMPARE(shownDial(*m_window), dialMaster());
 }
 
 void TestWindowStartup::firstFocusAndTabChain()
@@ -182,6 +172,57 @@ void TestWindowStartup::firstFocusAndTabChain()
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Picture2"));
+}
+
+void TestWindowStartup::enterPressesTheFocusedButtonOnly_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("expected"); // run seconds, Start/Stop caption, mode caption
+
+    // Paused at 9 of 10 seconds: Start resumes, Reset reloads 10, the mode button clears.
+    for (auto [key, keyName] :
+         { std::pair(Qt::Key_Return, "Return"), { Qt::Key_Enter, "keypad Enter" } }) {
+        QTest::addRow("%s on Start", keyName) << "Command2" << int(key) << "9 Stop Seconds";
+        QTest::addRow("%s on Reset", keyName) << "Command3" << int(key) << "10 Start Seconds";
+        QTest::addRow("%s on the mode button", keyName)
+            << "Command1" << int(key) << "0 Start Minutes";
+        QTest::addRow("%s on the slider", keyName) << "Slider1" << int(key) << "9 Start Seconds";
+        QTest::addRow("%s on the dial", keyName) << "Picture2" << int(key) << "9 Start Seconds";
+        QTest::addRow("%s on a box", keyName) << "Text3" << int(key) << "9 Start Seconds";
+    }
+}
+
+void TestWindowStartup::enterPressesTheFocusedButtonOnly()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, expected);
+
+    control<QPushButton>("Command3")->click(); // 10 seconds
+    control<QPushButton>("Command2")->click();
+    m_window->countdown().tick();
+    control<QPushButton>("Command2")->click();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QWidget *target = TestSupport::control(*m_window, qPrintable(focus));
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    QSignalSpy dings(m_window.get(), &Form1::dinged);
+
+    // Through the event loop, as a keyboard delivers it; keypad Enter carries its modifier.
+    const Qt::KeyboardModifiers modifiers =
+        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(m_window->windowHandle(), Qt::Key(key), modifiers);
+    QCoreApplication::processEvents();
+
+    const QString shown =
+        QStringList { control<QLineEdit>("Text1")->text(), control<QPushButton>("Command2")->text(),
+                      control<QPushButton>("Command1")->text() }
+            .join(u' ');
+    QCOMPARE(shown, expected);
+    QCOMPARE(dings.count(), 0);
+    QCOMPARE(QApplication::focusWidget(), target);
 }
 
 QTEST_MAIN(TestWindowStartup)

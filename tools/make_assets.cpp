@@ -1,4 +1,5 @@
-// Draws Tockaloo's pictures: the dial (dial.bmp), the window icon (tockaloo.ico, 16 colours
+// Draws Tockaloo's pictures: the dial (dial.bmp, and dial@2x.png and dial@3x.png for screens
+// of pixel ratio 2 and 3, from the same drawing), the window icon (tockaloo.ico, 16 colours
 // at 32 and 16 pixels) and the clock icon as PNGs for the desktop's icon theme.
 //
 //   tockaloo-make-assets OUTPUT_DIR
@@ -26,10 +27,11 @@ namespace {
 
 constexpr int DialSize = 218;
 
-QImage drawDial()
+// The dial at pixelScale device pixels to the 218 of its design.
+QImage drawDial(int pixelScale)
 {
     // Drawn at four times the size and scaled down, which gives the soft edges of a photograph.
-    constexpr int scale = 4;
+    const int scale = 4 * pixelScale;
     QImage big(DialSize * scale, DialSize * scale, QImage::Format_RGB32);
     big.fill(Qt::white);
     QPainter p(&big);
@@ -94,7 +96,8 @@ QImage drawDial()
     p.drawLine(QPointF(0, bar.top() + barWidth / 2.0), QPointF(0, bar.bottom() - barWidth / 2.0));
     p.end();
 
-    return big.scaled(DialSize, DialSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return big.scaled(DialSize * pixelScale, DialSize * pixelScale, Qt::IgnoreAspectRatio,
+                      Qt::SmoothTransformation);
 }
 
 // The clock icon in ARGB: white face, thick black rim, twelve hour marks, two black hands
@@ -325,7 +328,9 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    bool ok = writeFile(out.filePath(QStringLiteral("dial.bmp")), bmpFile(drawDial()));
+    bool ok = writeFile(out.filePath(QStringLiteral("dial.bmp")), bmpFile(drawDial(1)));
+    for (int scale : { 2, 3 })
+        ok = drawDial(scale).save(out.filePath(QStringLiteral("dial@%1x.png").arg(scale))) && ok;
     // The window's icon sizes are the same pictures in the desktop's icon theme.
     const QImage icon32 = sixteenColours(drawClock(32));
     const QImage icon16 = sixteenColours(drawClock(16));

@@ -1,5 +1,7 @@
 #include "checked_arith.h"
 
+#include <QtNumeric>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -34,7 +36,7 @@ qint32 roundToInt32(double value)
 qint32 checkedAdd(qint32 a, qint32 b)
 {
     qint32 sum;
-    if (__builtin_add_overflow(a, b, &sum))
+    if (qAddOverflow(a, b, &sum))
         raiseRuntimeError("32-bit integer overflow in an addition");
     return sum;
 }
@@ -42,7 +44,7 @@ qint32 checkedAdd(qint32 a, qint32 b)
 qint32 checkedSub(qint32 a, qint32 b)
 {
     qint32 difference;
-    if (__builtin_sub_overflow(a, b, &difference))
+    if (qSubOverflow(a, b, &difference))
         raiseRuntimeError("32-bit integer overflow in a subtraction");
     return difference;
 }

@@ -1,0 +1,97 @@
+#include "attention.h"
+
+#include "tockaloo_config.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QEvent>
+#include <QWidget>
+
+#include <utility>
+
+namespace {
+
+const QString NotificationsService = QStringLiteral("org.freedesktop.Notifications");
+const QString NotificationsPath = QStringLiteral("/org/freedesktop/Notifications");
+
+QDBusMessage notificationsCall(const QString &method)
+{
+    return QDBusMessage::createMethodCall(NotificationsService, NotificationsPath,
+                                          NotificationsService, method);
+}
+
+} // namespace
+
+Attention::Attention(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+{
+    window->installEventFilter(this);
+}
+
+Attention::~Attention()
+{
+    withdraw();
+}
+
+void Attention::countdownFinished(const QString &setTime)
+{
+    if (m_window->isActiveWindow())
+        return;
+    QApplication::alert(m_window);
+
+    // sessionBus() never autolaunches a bus: start-up has ruled that out where none runs.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    withdraw();
+    QDBusMessage notify = notificationsCall(QStringLiteral("Notify"));
+    QVariantMap hints;
+    hints.insert(QStringLiteral("desktop-entry"), QStringLiteral(TOCKALOO_APP_ID));
+    hints.insert(QStringLiteral("category"), QStringLiteral("x-tockaloo.countdown"));
+    notify << QStringLiteral("Tockaloo") << uint(0) << QStringLiteral(TOCKALOO_APP_ID)
+           << QStringLiteral("Time is up")
+           << QStringLiteral("The countdown of %1 has ended.").arg(setTime) << QStringList()
+           << hints << qint32(-1);
+    m_sending = true;
+    m_withdrawWhenSent = false;
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(notify), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this](QDBusPendingCallWatcher *call) {
+                call->deleteLater();
+                m_sending = false;
+                const QDBusPendingReply<uint> reply = *call;
+                if (reply.isError())
+                    return;
+                m_notification = reply.value();
+                if (m_withdrawWhenSent)
+                    withdraw();
+            });
+}
+
+void Attention::withdraw()
+{
+    if (m_sending)
+        m_withdrawWhenSent = true;
+    if (m_notification == 0)
+        return;
+    closeNotification(std::exchange(m_notification, 0));
+}
+
+void Attention::closeNotification(uint id)
+{
+    QDBusMessage close = notificationsCall(QStringLiteral("CloseNotification"));
+    close << id;
+    QDBusConnection::sessionBus().call(close, QDBus::NoBlock);
+}
+
+bool Attention::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::WindowActivate)
+        withdraw();
+    return QObject::eventFilter(watched, event);
+}

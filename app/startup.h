@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+class QWidget;
+
+// What the program does around creating its application object: its own command line,
+// start-up failures told in one line, and the ways the window can end from outside.
+namespace Startup {
+
+// --help and --version print and give 0; any other argument gives a one-line error and 2.
+// Without arguments, nothing: the program goes on.
+std::optional<int> handleCommandLine(int argc, char *argv[]);
+
+// Environment settings that must come before any thread starts: no waiting for a session
+// bus that is not there, and sound libraries that keep quiet.
+void prepareEnvironment();
+
+// Holds standard error while the platform starts. A platform that cannot start (no display,
+// an unreachable one) ends the program with one line and status 1 instead of Qt's abort;
+// anything else it printed is passed on once it has started.
+class PlatformGuard
+{
+public:
+    PlatformGuard();
+    ~PlatformGuard();
+    void started();
+
+private:
+    PlatformGuard(const PlatformGuard &) = delete;
+    PlatformGuard &operator=(const PlatformGuard &) = delete;
+};
+
+// One warning line when no font can draw the window's texts.
+void checkFonts();
+
+// Ends the event loop, with status 0, when another client destroys the window.
+void quitWhenDestroyedFromOutside(QWidget &window);
+
+} // namespace Startup

@@ -1,0 +1,120 @@
+#include "test_support.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+namespace TestSupport {
+
+QImage dialMaster(int scale)
+{
+    static const char *const names[] = { ":/dial.bmp", ":/dial@2x.png", ":/dial@3x.png" };
+    QImage picture = QImage(QLatin1String(names[scale - 1])).convertToFormat(QImage::Format_RGB32);
+    picture.setDevicePixelRatio(scale);
+    return picture;
+}
+
+QImage shownDial(const QWidget &window)
+{
+    return control(window, "Picture2")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+namespace {
+QStyleOptionSlider sliderOption(const QSlider *slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.subControls = QStyle::SC_SliderHandle;
+    return option;
+}
+} // namespace
+
+QRect thumbRect(const QSlider *slider)
+{
+    const QStyleOptionSlider option = sliderOption(slider);
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
+                                           slider);
+}
+
+int sliderValueAtThumbLeft(const QSlider *slider, int left)
+{
+    const QStyleOptionSlider option = sliderOption(slider);
+    const QRect groove = slider->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                         QStyle::SC_SliderGroove, slider);
+    const int length = thumbRect(slider).width();
+    return QStyle::sliderValueFromPosition(slider->minimum(), slider->maximum(), left - groove.x(),
+                                           groove.width() - length);
+}
+
+QStringList unfitTexts(const QWidget &window)
+{
+    QStringList unfit;
+    for (QWidget *child : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        QString text;
+        int flags = Qt::AlignLeft | Qt::AlignTop;
+        QRect room = child->contentsRect();
+        if (auto *label = qobject_cast<QLabel *>(child)) {
+            text = label->text();
+            if (label->wordWrap())
+                flags |= Qt::TextWordWrap;
+        } else if (auto *button = qobject_cast<QAbstractButton *>(child)) {
+            text = button->text();
+            room.adjust(4, 2, -4, -2);
+        } else if (qobject_cast<QLineEdit *>(child)) {
+            text = QStringLiteral("60"); // the widest text a box ever shows
+            room.adjust(2, 1, -2, -1);
+        }
+        if (text.isEmpty())
+            continue;
+        // Single lines are measured by their ink, which starts at the top of the line.
+        const QFontMetrics metrics = child->fontMetrics();
+        const QRect needed =
+            (flags & Qt::TextWordWrap)
+                ? metrics.boundingRect(room, flags, text)
+                : QRect(0, 0, metrics.horizontalAdvance(text),
+                        metrics.ascent() + metrics.tightBoundingRect(text).bottom() + 1);
+        if (needed.width() > room.width() || needed.height() > room.height() + 1)
+            unfit << QStringLiteral("%1 needs %2x%3 in %4x%5")
+                         .arg(child->objectName())
+                         .arg(needed.width())
+                         .arg(needed.height())
+                         .arg(room.width())
+                         .arg(room.height());
+    }
+    return unfit;
+}
+
+QString missingTools(const QStringList &tools)
+{
+    QStringList missing;
+    for (const QString &tool : tools)
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            missing << tool;
+    return missing.join(QStringLiteral(", "));
+}
+
+bool underCi()
+{
+    return qgetenv("CI") == "true";
+}
+
+void WindowTest::init()
+{
+    m_window = std::make_unique<Form1>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void WindowTest::cleanup()
+{
+    m_window.reset();
+}
+
+} // namespace TestSupport

@@ -1,0 +1,84 @@
+#pragma once
+
+// What the tests share: the dial pictures, the window's controls by name, a fresh shown
+// window for every test function, and tools that a test needs from outside.
+
+#include "form1.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QObject>
+#include <QPushButton>
+#include <QSlider>
+#include <QString>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace TestSupport {
+
+// The embedded dial picture made for a pixel ratio of 1, 2 or 3, in the window's format.
+QImage dialMaster(int scale = 1);
+// What the window's Picture2 shows, at the screen's resolution.
+QImage shownDial(const QWidget &window);
+
+template<typename T = QWidget>
+T *control(const QWidget &window, const char *name)
+{
+    return window.findChild<T *>(QLatin1String(name));
+}
+
+// Where the slider's thumb is drawn, in the slider's coordinates.
+QRect thumbRect(const QSlider *slider);
+// The position a drag gives with the thumb's left edge at that pixel, as the style maps it.
+int sliderValueAtThumbLeft(const QSlider *slider, int left);
+
+// The controls whose text does not fit inside them, word-wrapped where they wrap, as
+// "Label8 needs 130x82 in 129x81"; empty when every text fits.
+QStringList unfitTexts(const QWidget &window);
+
+// An outside program the test needs. Missing, the test skips, except with CI=true, where it
+// fails: CI installs every tool and must never skip silently.
+QString missingTools(const QStringList &tools);
+bool underCi();
+
+// Each test function gets a new window, shown and exposed; cleanup() destroys it.
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    QString text(const char *box) const { return control<QLineEdit>(*m_window, box)->text(); }
+    QPushButton *button(const char *name) const { return control<QPushButton>(*m_window, name); }
+    QSlider *slider() const { return control<QSlider>(*m_window, "Slider1"); }
+    QTimer *timer() const { return m_window->findChild<QTimer *>(QStringLiteral("Timer1")); }
+    void click(const char *name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    // Run time minutes, run seconds, set minutes, set seconds.
+    QStringList boxes() const
+    {
+        return { text("Text2"), text("Text1"), text("Text3"), text("Text4") };
+    }
+
+    std::unique_ptr<Form1> m_window;
+
+protected Q_SLOTS:
+    void init();
+    void cleanup();
+};
+
+} // namespace TestSupport
+
+// Skips, or with CI=true fails, a test function whose outside tools are not installed.
+#define TOCKALOO_REQUIRE_TOOLS(...)                                                                \
+    do {                                                                                           \
+        const QString missing = TestSupport::missingTools({ __VA_ARGS__ });                        \
+        if (!missing.isEmpty()) {                                                                  \
+            if (TestSupport::underCi())                                                            \
+                QFAIL(qPrintable(QStringLiteral("CI lacks %1: install-deps --test installs "       \
+                                                "it")                                              \
+                                     .arg(missing)));                                              \
+            QSKIP(qPrintable(                                                                      \
+                QStringLiteral("%1 not installed (scripts/install-deps --test)").arg(missing)));   \
+        }                                                                                          \
+    } while (false)

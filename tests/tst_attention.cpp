@@ -1,0 +1,223 @@
+// The signal outside the window at the end of a countdown, on a private session bus
+// (dbus-daemon --session) with a stand-in for the desktop's notification service.
+#include "startup.h"
+#include "test_support.h"
+#include "timer_state.h"
+#include "tockaloo_config.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <csignal>
+#include <cstdio>
+
+using namespace TestSupport;
+
+namespace {
+
+// Owns org.freedesktop.Notifications on the private bus and notes every call.
+class NotificationService : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    struct Notification
+    {
+        QString appName, icon, summary, body;
+        QVariantMap hints;
+    };
+    QList<Notification> notified;
+    QList<uint> closed;
+
+public Q_SLOTS:
+    uint Notify(const QString &appName, uint, const QString &icon, const QString &summary,
+                const QString &body, const QStringList &, const QVariantMap &hints, int)
+    {
+        notified << Notification { appName, icon, summary, body, hints };
+        return uint(100 + notified.size());
+    }
+    void CloseNotification(uint id) { closed << id; }
+    QStringList GetCapabilities() { return { QStringLiteral("body") }; }
+};
+
+// The child side of noSessionBus: a countdown's end with no bus at all.
+int runWithoutBus(int argc, char *argv[])
+{
+    Startup::prepareEnvironment();
+    QApplication app(argc, argv);
+    Form1 window;
+    QWidget other;
+    window.show();
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QCoreApplication::processEvents();
+    control<QSlider>(window, "Slider1")->setValue(60);
+    control<QPushButton>(window, "Command2")->click();
+    QElapsedTimer clock;
+    clock.start();
+    window.countdown().tick();
+    std::printf("active %d, end took %lld ms\n", int(window.isActiveWindow()), clock.elapsed());
+    return 0;
+}
+
+} // namespace
+
+class TestAttention : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void inactiveWindowIsNotifiedOnceAndWithdrawnOnActivation();
+    void nextStartWithdrawsTheNotification();
+    void activeWindowIsNotNotified();
+    void startWithNoTimeLeftIsNotNotified();
+    void noSessionBus();
+
+private:
+    void finishOneSecond()
+    {
+        const bool minutes = m_window->timerState().Mode == MinutesMode;
+        control<QSlider>(*m_window, "Slider1")->setValue(minutes ? 1 : 60);
+        control<QPushButton>(*m_window, "Command2")->click();
+        m_window->countdown().tick();
+        QCOMPARE(m_window->timerState().Stopped, qint16(1));
+    }
+    void makeInactive()
+    {
+        QApplication::setActiveWindow(&m_other);
+        QTRY_VERIFY(!m_window->isActiveWindow());
+    }
+
+    QProcess m_bus;
+    NotificationService m_service;
+    std::unique_ptr<Form1> m_window;
+    QWidget m_other;
+};
+
+void TestAttention::initTestCase()
+{
+    TOCKALOO_REQUIRE_TOOLS(QStringLiteral("dbus-daemon"));
+    m_bus.start(QStringLiteral("dbus-daemon"),
+                { QStringLiteral("--session"), QStringLiteral("--nofork"),
+                  QStringLiteral("--print-address=1") });
+    QVERIFY(m_bus.waitForReadyRead(5000));
+    const QByteArray address = m_bus.readLine().trimmed();
+    QVERIFY(!address.isEmpty());
+    // Before anything asks for the session bus, which is then this one.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    QDBusConnection standIn =
+        QDBusConnection::connectToBus(QString::fromLatin1(address), QStringLiteral("stand-in"));
+    QVERIFY(standIn.isConnected());
+    QVERIFY(standIn.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    QVERIFY(standIn.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &m_service,
+                                   QDBusConnection::ExportAllSlots));
+    m_other.setWindowTitle(QStringLiteral("another window"));
+    m_other.show();
+}
+
+void TestAttention::cleanupTestCase()
+{
+    if (m_bus.state() != QProcess::NotRunning) {
+        ::kill(pid_t(m_bus.processId()), SIGTERM);
+        m_bus.waitForFinished(5000);
+    }
+}
+
+void TestAttention::init()
+{
+    m_service.notified.clear();
+    m_service.closed.clear();
+    m_window = std::make_unique<Form1>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestAttention::cleanup()
+{
+    m_window.reset();
+}
+
+void TestAttention::inactiveWindowIsNotifiedOnceAndWithdrawnOnActivation()
+{
+    makeInactive();
+    finishOneSecond();
+    QTRY_COMPARE(m_service.notified.size(), 1);
+    const NotificationService::Notification &n = m_service.notified.first();
+    QCOMPARE(n.appName, QStringLiteral("Tockaloo"));
+    QCOMPARE(n.icon, QStringLiteral(TOCKALOO_APP_ID));
+    QCOMPARE(n.summary, QStringLiteral("Time is up"));
+    QCOMPARE(n.body, QStringLiteral("The countdown of 1 second has ended."));
+    QCOMPARE(n.hints.value(QStringLiteral("desktop-entry")).toString(),
+             QStringLiteral(TOCKALOO_APP_ID));
+    QTest::qWait(200);
+    QCOMPARE(m_service.notified.size(), 1);
+    QVERIFY(m_service.closed.isEmpty());
+
+    QApplication::setActiveWindow(m_window.get());
+    QTRY_COMPARE(m_service.closed, QList<uint>({ 101 }));
+}
+
+void TestAttention::nextStartWithdrawsTheNotification()
+{
+    makeInactive();
+    control<QPushButton>(*m_window, "Command1")->click(); // minutes mode: 0:01
+    finishOneSecond();
+    QTRY_COMPARE(m_service.notified.size(), 1);
+    QCOMPARE(m_service.notified.first().body, QStringLiteral("The countdown of 0:01 has ended."));
+    control<QPushButton>(*m_window, "Command3")->click();
+    control<QPushButton>(*m_window, "Command2")->click();
+    QTRY_COMPARE(m_service.closed, QList<uint>({ 101 }));
+}
+
+void TestAttention::activeWindowIsNotNotified()
+{
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    finishOneSecond();
+    QTest::qWait(300);
+    QCOMPARE(m_service.notified.size(), 0);
+}
+
+void TestAttention::startWithNoTimeLeftIsNotNotified()
+{
+    makeInactive();
+    control<QPushButton>(*m_window, "Command2")->click();
+    QTest::qWait(300);
+    QCOMPARE(m_service.notified.size(), 0);
+}
+
+void TestAttention::noSessionBus()
+{
+    QTemporaryDir runtime;
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("TOCKALOO_CHILD"), QStringLiteral("no bus"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(20000));
+    QCOMPARE(child.exitCode(), 0);
+    const QByteArray output = child.readAllStandardOutput();
+    QVERIFY2(output.startsWith("active 0, end took "), output.constData());
+    QVERIFY2(output.split(' ').value(4).toInt() < 100, output.constData());
+    QCOMPARE(child.readAllStandardError(), QByteArray());
+}
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet("TOCKALOO_CHILD"))
+        return runWithoutBus(argc, argv);
+    QApplication app(argc, argv);
+    TestAttention test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_attention.moc"

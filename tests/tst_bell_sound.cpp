@@ -1,0 +1,315 @@
+// The bell on real sound servers: a private PulseAudio whose null sink's monitor is recorded,
+// a server that accepts and never answers, and the window on a headless Wayland compositor.
+// Cases that need the real event loop's exit run in a child process (this same program,
+// told what to do by TOCKALOO_CHILD).
+#include "sound_server.h"
+#include "startup.h"
+#include "test_support.h"
+#include "tockaloo_config.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QMetaEnum>
+#include <QSignalSpy>
+
+#include <csignal>
+#include <cstdio>
+
+using namespace TestSupport;
+
+namespace {
+
+QByteArray soundName(Bell::Sound sound)
+{
+    return QMetaEnum::fromType<Bell::Sound>().valueToKey(int(sound));
+}
+
+void say(const QByteArray &line)
+{
+    std::printf("%s\n", line.constData());
+    std::fflush(stdout);
+}
+
+// The child side: the real window counts down with the real timer, and says what happened.
+int runChild(int argc, char *argv[], const QByteArray &scenario)
+{
+    QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(TOCKALOO_APP_ID));
+    Form1 window;
+    window.show();
+    QElapsedTimer clock;
+    clock.start();
+    auto ms = [&clock] { return QByteArray::number(clock.elapsed()); };
+    say("platform " + QGuiApplication::platformName().toLatin1());
+
+    // The longest the event loop went without taking an event.
+    qint64 lastProbe = 0, longestGap = 0;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, clock.elapsed() - lastProbe);
+        lastProbe = clock.elapsed();
+    });
+    probe.start(10);
+
+    // Three seconds against the hung server, one on Wayland.
+    control<QSlider>(window, "Slider1")->setValue(scenario == "hung" ? 180 : 60);
+    auto *startStop = control<QPushButton>(window, "Command2");
+    QObject::connect(window.findChild<QTimer *>(QStringLiteral("Timer1")), &QTimer::timeout,
+                     [&] { say("tick " + ms()); });
+    QObject::connect(&window.bell(), &Bell::rang, [&](Bell::Sound sound) {
+        say("rang " + soundName(sound) + ' ' + ms());
+        QTimer::singleShot(300, &window, [&] {
+            say("gap " + QByteArray::number(longestGap));
+            say("closing " + ms());
+            window.close();
+        });
+    });
+    QTimer::singleShot(300, &window, [&] {
+        say("start " + ms());
+        startStop->click();
+        say("caption " + startStop->text().toLatin1() + ' ' + ms());
+    });
+    return app.exec();
+}
+
+// "word value" lines of a child's output, by word.
+QMap<QByteArray, QList<qint64>> parse(const QByteArray &output, QMap<QByteArray, QByteArray> *text)
+{
+    QMap<QByteArray, QList<qint64>> values;
+    for (const QByteArray &line : output.split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() < 2)
+            continue;
+        (*text)[words.first()] += words.mid(1, words.size() - 2).join(' ');
+        values[words.first()] << words.last().toLongLong();
+    }
+    return values;
+}
+
+} // namespace
+
+class TestBellSound : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void endOfACountdownIsOneBurst();
+    void startWithNoTimeLeftIsOneBurst();
+    void heardAgainAfterTheServerRestarts();
+    void noServerFallsBackOnceAndFindsOneStartedLater();
+    void hungServerLeavesTheWindowResponsive();
+    void waylandWindowRingsNatively();
+
+private:
+    // Runs one ring of the window, with Start pressed at the time given, and waits for it.
+    void ringAndRecord(int sliderPosition, QList<double> *bursts, QList<Bell::Sound> *sounds);
+
+    SoundServer m_server;
+};
+
+void TestBellSound::initTestCase()
+{
+    TOCKALOO_REQUIRE_TOOLS(QStringLiteral("pulseaudio"), QStringLiteral("parec"),
+                           QStringLiteral("pactl"));
+    QVERIFY2(m_server.start(), qPrintable(m_server.error()));
+    // Before any Bell: libcanberra reads these when its context is made.
+    m_server.useInThisProcess();
+}
+
+void TestBellSound::ringAndRecord(int sliderPosition, QList<double> *bursts,
+                                  QList<Bell::Sound> *sounds)
+{
+    Form1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MonitorRecorder recorder(m_server);
+    QVERIFY(recorder.start());
+    QSignalSpy rang(&window.bell(), &Bell::rang);
+
+    control<QSlider>(window, "Slider1")->setValue(sliderPosition);
+    QTest::qWait(300); // quiet before Start, and nothing from moving the slider
+    const double startedAt = recorder.recordedMilliseconds();
+    control<QPushButton>(window, "Command2")->click();
+    QVERIFY(rang.wait(3000));
+    QTest::qWait(700); // the sound lasts 0.14 s; nothing may follow it
+    for (const QList<QVariant> &ring : rang)
+        *sounds << ring.first().value<Bell::Sound>();
+    for (double at : recorder.bursts())
+        *bursts << at - startedAt;
+}
+
+void TestBellSound::endOfACountdownIsOneBurst()
+{
+    QList<double> bursts;
+    QList<Bell::Sound> sounds;
+    ringAndRecord(60, &bursts, &sounds); // one second, on the real timer
+    QCOMPARE(sounds, QList<Bell::Sound>({ Bell::Sound::SoundServer }));
+    QCOMPARE(bursts.size(), 1);
+    QVERIFY2(bursts.first() > 900 && bursts.first() < 1300, qPrintable(QString::number(bursts[0])));
+}
+
+void TestBellSound::startWithNoTimeLeftIsOneBurst()
+{
+    QList<double> bursts;
+    QList<Bell::Sound> sounds;
+    ringAndRecord(0, &bursts, &sounds);
+    QCOMPARE(sounds, QList<Bell::Sound>({ Bell::Sound::SoundServer }));
+    QCOMPARE(bursts.size(), 1);
+    QVERIFY2(bursts.first() < 300, qPrintable(QString::number(bursts[0])));
+}
+
+void TestBellSound::heardAgainAfterTheServerRestarts()
+{
+    Form1 window;
+    window.show();
+    QSignalSpy rang(&window.bell(), &Bell::rang);
+    auto *startStop = control<QPushButton>(window, "Command2");
+    startStop->click();
+    QVERIFY(rang.wait(3000));
+
+    m_server.stop();
+    QVERIFY2(m_server.start(), qPrintable(m_server.error()));
+    MonitorRecorder recorder(m_server);
+    QVERIFY(recorder.start());
+    startStop->click();
+    QVERIFY(rang.wait(3000));
+    QTest::qWait(700);
+    QCOMPARE(rang.count(), 2);
+    QCOMPARE(rang.last().first().value<Bell::Sound>(), Bell::Sound::SoundServer);
+    QCOMPARE(recorder.bursts().size(), 1);
+}
+
+void TestBellSound::noServerFallsBackOnceAndFindsOneStartedLater()
+{
+    m_server.stop();
+    Form1 window;
+    window.show();
+    QSignalSpy rang(&window.bell(), &Bell::rang);
+    auto *startStop = control<QPushButton>(window, "Command2");
+    QElapsedTimer clock;
+    clock.start();
+    startStop->click();
+    QVERIFY(rang.wait(3000));
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+    QTest::qWait(500);
+    QCOMPARE(rang.count(), 1);
+    QVERIFY(rang.first().first().value<Bell::Sound>() != Bell::Sound::SoundServer);
+
+    QVERIFY2(m_server.start(), qPrintable(m_server.error()));
+    MonitorRecorder recorder(m_server);
+    QVERIFY(recorder.start());
+    startStop->click();
+    QVERIFY(rang.wait(3000));
+    QTest::qWait(700);
+    QCOMPARE(rang.count(), 2);
+    QCOMPARE(rang.last().first().value<Bell::Sound>(), Bell::Sound::SoundServer);
+    QCOMPARE(recorder.bursts().size(), 1);
+}
+
+void TestBellSound::hungServerLeavesTheWindowResponsive()
+{
+    // A server that accepts the connection and never answers: libpulse waits half a minute.
+    QTemporaryDir folder;
+    QLocalServer hung;
+    QVERIFY(hung.listen(folder.filePath(QStringLiteral("hung"))));
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TOCKALOO_CHILD"), QStringLiteral("hung"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("PULSE_SERVER"),
+                       QStringLiteral("unix:") + folder.filePath(QStringLiteral("hung")));
+    child.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(20000));
+    const qint64 lifetime = clock.elapsed();
+    const QByteArray output = child.readAllStandardOutput();
+    QMap<QByteArray, QByteArray> words;
+    const auto values = parse(output, &words);
+
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    // Start shows Stop at once; ticks a period apart; the end on time, with one signal.
+    QCOMPARE(words.value("caption"), QByteArray("Stop"));
+    const qint64 started = values.value("start").value(0);
+    QVERIFY2(values.value("caption").value(0) - started < 200, output.constData());
+    const QList<qint64> ticks = values.value("tick");
+    QCOMPARE(ticks.size(), 3);
+    for (int k = 0; k < 3; ++k)
+        QVERIFY2(qAbs(ticks[k] - started - 1000 * (k + 1)) < 200, output.constData());
+    QCOMPARE(values.value("rang").size(), 1);
+    QCOMPARE(words.value("rang"), QByteArray("WindowSystemBell"));
+    QVERIFY2(values.value("rang").value(0) - ticks.last() < 200 + Bell::FallbackDelay,
+             output.constData());
+    QVERIFY2(values.value("gap").value(0) < 200, output.constData());
+    // Closing ends the program at once, though the worker is still stuck in the server.
+    const qint64 closing = values.value("closing").value(0);
+    QVERIFY2(
+        lifetime - closing < 1500,
+        qPrintable(QStringLiteral("closed at %1 ms, exited at %2 ms").arg(closing).arg(lifetime)));
+}
+
+void TestBellSound::waylandWindowRingsNatively()
+{
+    TOCKALOO_REQUIRE_TOOLS(QStringLiteral("weston"));
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString socket =
+        QStringLiteral("tockaloo-test-%1").arg(QCoreApplication::applicationPid());
+    QProcess weston;
+    QProcessEnvironment westonEnvironment = QProcessEnvironment::systemEnvironment();
+    westonEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    weston.setProcessEnvironment(westonEnvironment);
+    weston.setStandardOutputFile(QProcess::nullDevice());
+    weston.setStandardErrorFile(runtime.filePath(QStringLiteral("weston.log")));
+    weston.start(QStringLiteral("weston"),
+                 { QStringLiteral("--backend=headless-backend.so"),
+                   QStringLiteral("--socket=") + socket, QStringLiteral("--idle-time=0") });
+    QVERIFY(weston.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(runtime.filePath(socket)), 10000);
+
+    MonitorRecorder recorder(m_server);
+    QVERIFY(recorder.start());
+    QProcess child;
+    QProcessEnvironment environment = m_server.clientEnvironment();
+    environment.insert(QStringLiteral("TOCKALOO_CHILD"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    // The event loop keeps reading the recording meanwhile.
+    const bool finished =
+        QTest::qWaitFor([&child] { return child.state() == QProcess::NotRunning; }, 20000);
+    ::kill(pid_t(weston.processId()), SIGTERM);
+    weston.waitForFinished(5000);
+    QVERIFY(finished);
+
+    const QByteArray output = child.readAllStandardOutput();
+    const QByteArray protocol = child.readAllStandardError();
+    QCOMPARE(child.exitCode(), 0);
+    QVERIFY2(output.contains("platform wayland"), output.constData());
+    QVERIFY2(protocol.contains("set_app_id(\"" TOCKALOO_APP_ID "\")"), "no app id was set");
+    QVERIFY2(output.contains("rang SoundServer"), output.constData());
+    QCOMPARE(recorder.bursts().size(), 1);
+}
+
+int main(int argc, char *argv[])
+{
+    Bell::quietSoundLibraries();
+    const QByteArray scenario = qgetenv("TOCKALOO_CHILD");
+    if (!scenario.isEmpty())
+        return runChild(argc, argv, scenario);
+    QApplication app(argc, argv);
+    TestBellSound test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_bell_sound.moc"
