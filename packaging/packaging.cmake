@@ -1,5 +1,6 @@
 # The Debian package, built by scripts/package with `cpack -G DEB`, and the files Debian
 # puts beside every program: the copyright, the changelog and the manual page.
+set(CMAKE_INSTALL_DOCDIR share/doc/tockaloo)
 include(GNUInstallDirs)
 set(TOCKALOO_DEB_REVISION 1)
 set(TOCKALOO_DEB_VERSION "${PROJECT_VERSION}-${TOCKALOO_DEB_REVISION}")
@@ -36,6 +37,8 @@ endforeach()
 add_custom_target(docs ALL DEPENDS ${CMAKE_BINARY_DIR}/changelog.Debian.gz
                                    ${CMAKE_BINARY_DIR}/tockaloo.1.gz)
 install(FILES ${CMAKE_BINARY_DIR}/tockaloo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME tockaloo)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${CMAKE_BINARY_DIR}/changelog.Debian.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
@@ -43,8 +46,8 @@ set(CPACK_PACKAGE_NAME tockaloo)
 set(CPACK_PACKAGE_VENDOR "The Tockaloo developers")
 set(CPACK_PACKAGE_CONTACT "The Tockaloo developers <developers@tockaloo.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "countdown timer with a turning dial")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "countdown timer with a turning dial
-Tockaloo is a small desktop countdown timer. A slider sets a time of up to
+# The extended description; CPack puts the summary above it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tockaloo is a small desktop countdown timer. A slider sets a time of up to
 sixty seconds, or up to sixty minutes, and Start counts it down once a second
 while a picture of a dial turns so that the number under its mark is the time
 left. At zero it rings the desktop's bell once and stops; when the window is

@@ -29,6 +29,8 @@ class TestAssets : public QObject
 private Q_SLOTS:
     void dialFileFormat();
     void dialIsWhiteOutsideAGreyFace();
+    void finerDialsShowTheSameDial_data();
+    void finerDialsShowTheSameDial();
     void iconHasTwoSixteenColourSizes();
     void themeIconsAtWindowSizesAreTheWindowIcon();
 };
@@ -81,6 +83,41 @@ void TestAssets::dialIsWhiteOutsideAGreyFace()
     QVERIFY2(rim.red() < face.red() && rim.red() > 190, "darker towards the rim");
     // The tick under the mark is black.
     QVERIFY(dial.pixelColor(109, 6).value() < 80);
+}
+
+void TestAssets::finerDialsShowTheSameDial_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("2x") << QStringLiteral(":/dial@2x.png") << 2;
+    QTest::newRow("3x") << QStringLiteral(":/dial@3x.png") << 3;
+}
+
+void TestAssets::finerDialsShowTheSameDial()
+{
+    QFETCH(QString, path);
+    QFETCH(int, scale);
+    const QImage fine(path);
+    QCOMPARE(fine.size(), QSize(218 * scale, 218 * scale));
+    QCOMPARE(fine.hasAlphaChannel(), false);
+
+    // Drawn down to 218 pixels it is the 1x dial, but for the soft edges of the drawing.
+    const QImage one = QImage(QStringLiteral(":/dial.bmp")).convertToFormat(QImage::Format_RGB32);
+    const QImage down = fine.scaled(218, 218, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_RGB32);
+    double difference = 0;
+    int far = 0;
+    for (int y = 0; y < 218; ++y)
+        for (int x = 0; x < 218; ++x) {
+            const int d = qAbs(qGray(one.pixel(x, y)) - qGray(down.pixel(x, y)));
+            difference += d;
+            far += d > 96;
+        }
+    difference /= 218.0 * 218.0;
+    QVERIFY2(
+        difference < 3.0 && far < 100,
+        qPrintable(
+            QStringLiteral("mean grey difference %1, %2 pixels far off").arg(difference).arg(far)));
 }
 
 void TestAssets::iconHasTwoSixteenColourSizes()

@@ -2,6 +2,13 @@
 # Installs the build into a scratch prefix and validates what a desktop reads.
 #   validate_install.sh BUILD_DIR APP_ID
 set -euo pipefail
+for tool in desktop-file-validate appstreamcli man; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "$tool is not installed (scripts/install-deps --test)"
+        [[ ${CI:-} == true ]] && exit 1
+        exit 77
+    fi
+done
 build=$1
 id=$2
 prefix=$(mktemp -d)
@@ -12,6 +19,8 @@ test -x "$prefix/bin/tockaloo"
 for size in 16 32 48 64 128 256; do
     test -s "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
 done
+test -s "$prefix/share/man/man1/tockaloo.1.gz"
+test -s "$prefix/share/doc/tockaloo/copyright"
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
 echo "installed files are valid"

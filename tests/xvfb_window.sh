@@ -2,6 +2,13 @@
 # What only a real X window shows: Tockaloo mapped at its fixed size, titled, with both icons.
 #   xvfb_window.sh TOCKALOO_BINARY
 set -euo pipefail
+for tool in xvfb-run xwininfo xprop; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "$tool is not installed (scripts/install-deps --test)"
+        [[ ${CI:-} == true ]] && exit 1
+        exit 77
+    fi
+done
 binary=$1
 
 check() {

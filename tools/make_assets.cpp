@@ -264,9 +264,9 @@ QByteArray icoImage(const QImage &picture)
     QByteArray bytes;
     appendInfoHeader(bytes, size, size * 2, 4, (colourRow + maskRow) * size, 0, 16);
     for (QRgb colour : iconPalette()) {
-        append<quint8>(bytes, qBlue(colour));
-        append<quint8>(bytes, qGreen(colour));
-        append<quint8>(bytes, qRed(colour));
+        append<quint8>(bytes, quint8(qBlue(colour)));
+        append<quint8>(bytes, quint8(qGreen(colour)));
+        append<quint8>(bytes, quint8(qRed(colour)));
         append<quint8>(bytes, 0);
     }
     QByteArray mask;
@@ -295,7 +295,7 @@ QByteArray icoFile(const std::vector<QImage> &images)
     append<quint16>(header, 1); // icon
     append<quint16>(header, quint16(images.size()));
     QByteArray data;
-    quint32 offset = 6 + 16 * images.size();
+    quint32 offset = quint32(6 + 16 * images.size());
     for (const QImage &image : images) {
         const QByteArray entry = icoImage(image);
         append<quint8>(header, quint8(image.width()));
@@ -306,7 +306,7 @@ QByteArray icoFile(const std::vector<QImage> &images)
         append<quint16>(header, 4); // bits per pixel
         append<quint32>(header, quint32(entry.size()));
         append<quint32>(header, offset);
-        offset += entry.size();
+        offset += quint32(entry.size());
         data.append(entry);
     }
     return header + data;

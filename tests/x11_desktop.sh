@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# The real program on a real X server with a window manager (Xvfb and openbox) and a private
+# session bus: the window destroyed by another client, start-up with no session bus, and
+# the signal outside the window at the end of a countdown.
+#   x11_desktop.sh TOCKALOO_BINARY
+set -euo pipefail
+binary=$1
+for tool in Xvfb openbox xdotool xprop xwininfo xmessage dbus-daemon dbus-monitor setpriv; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "$tool is not installed (scripts/install-deps --test)"
+        [[ ${CI:-} == true ]] && exit 1
+        exit 77
+    fi
+done
+
+tmp=$(mktemp -d)
+chmod 755 "$tmp"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+now_ms() { date +%s%3N; }
+
+display=70
+while [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]]; do display=$((display + 1)); done
+export DISPLAY=:$display
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp -ac >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.05; done
+openbox --config-file /dev/null >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+
+# The id of the mapped Tockaloo window of the process, once there is one.
+window_of() {
+    local id
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --pid "$1" --name '^Tockaloo$' 2>/dev/null | head -1 || true)
+        [[ -n $id ]] && { echo "$id"; return 0; }
+        sleep 0.02
+    done
+    return 1
+}
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+# Places in the window: the dial, Reset and Start.
+dial=(120 130)
+reset=(204 296)
+start=(64 296)
+
+echo "- the window destroyed by another client during a countdown"
+"$binary" >"$tmp/destroyed.out" 2>&1 &
+app=$!
+pids+=($app)
+id=$(window_of "$app") || fail "no window mapped"
+click "$id" "${reset[@]}"
+click "$id" "${start[@]}"
+sleep 0.3
+xdotool windowclose "$id"
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.02; done
+kill -0 "$app" 2>/dev/null && fail "the program lives on without its window"
+status=0
+wait "$app" || status=$?
+((status == 0)) || fail "exit status $status after the window was destroyed"
+
+echo "- start-up with no session bus, as a normal user"
+as_user=()
+if ((EUID == 0)); then
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+started=$(now_ms)
+env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR HOME="$tmp" "${as_user[@]}" "$binary" \
+    >"$tmp/nobus.out" 2>&1 &
+app=$!
+pids+=($app)
+id=$(window_of "$app") || fail "no window mapped"
+mapped=$(($(now_ms) - started))
+((mapped < 1000)) || fail "the window took $mapped ms to map"
+kill "$app"
+echo "  mapped after $mapped ms"
+
+echo "- the end of a countdown with the window away, and with it active"
+bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+address=$(head -1 <<<"$bus")
+pids+=("$(tail -1 <<<"$bus")")
+export DBUS_SESSION_BUS_ADDRESS=$address
+dbus-monitor "interface='org.freedesktop.Notifications'" >"$tmp/monitor" 2>/dev/null &
+pids+=($!)
+"$binary" >"$tmp/attention.out" 2>&1 &
+app=$!
+pids+=($app)
+id=$(window_of "$app") || fail "no window mapped"
+# One second: the dial, Tab to the slider, Right; then Start.
+click "$id" "${dial[@]}"
+xdotool key --clearmodifiers Tab Right
+click "$id" "${start[@]}"
+xmessage -name away "another window" &
+pids+=($!)
+other=""
+for _ in $(seq 100); do
+    other=$(xdotool search --onlyvisible --classname away 2>/dev/null | head -1 || true)
+    [[ -n $other ]] && break
+    sleep 0.02
+done
+[[ -n $other ]] || fail "the other window did not map"
+xdotool windowactivate "$other"
+sleep 1.5
+xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_DEMANDS_ATTENTION \
+    || fail "the window did not ask for attention: $(xprop -id "$id" _NET_WM_STATE)"
+notified=$(grep -c 'member=Notify' "$tmp/monitor" || true)
+((notified == 1)) || fail "$notified notifications at the end, not 1"
+
+xdotool windowactivate "$id"
+sleep 0.5
+# (No notification service owns the name on this bus, so there is no id to withdraw:
+# tst_attention checks the withdrawal against a stand-in service.)
+xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_DEMANDS_ATTENTION \
+    && fail "the window still asks for attention once active"
+
+click "$id" "${reset[@]}"
+click "$id" "${start[@]}"
+sleep 1.5
+notified=$(grep -c 'member=Notify' "$tmp/monitor" || true)
+((notified == 1)) || fail "a notification went out with the window active"
+kill "$app"
+echo "all cases passed"
