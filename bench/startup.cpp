@@ -9,6 +9,8 @@
 
 #include <xcb/xcb.h>
 
+#include <poll.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +24,7 @@ double nowMs()
 {
     timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 } // namespace
 
@@ -50,14 +52,21 @@ int main(int argc, char *argv[])
         _exit(127);
     }
 
+    // A program that never maps a window is given ten seconds.
     double mapped = -1;
-    while (xcb_generic_event_t *event = xcb_wait_for_event(connection)) {
-        const bool isMap = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
-        std::free(event);
-        if (isMap) {
-            mapped = nowMs();
-            break;
+    const int fd = xcb_get_file_descriptor(connection);
+    while (mapped < 0 && nowMs() - started < 10000) {
+        if (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+            const bool isMap = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+            std::free(event);
+            if (isMap)
+                mapped = nowMs();
+            continue;
         }
+        if (xcb_connection_has_error(connection))
+            break;
+        pollfd wait { fd, POLLIN, 0 };
+        poll(&wait, 1, 100);
     }
     usleep(500 * 1000);
     kill(child, SIGTERM);
@@ -65,8 +74,10 @@ int main(int argc, char *argv[])
     rusage usage {};
     wait4(child, &status, 0, &usage);
     xcb_disconnect(connection);
-    if (mapped < 0)
+    if (mapped < 0) {
+        std::fprintf(stderr, "%s mapped no window within ten seconds\n", argv[1]);
         return 1;
+    }
     std::printf("startup_ms=%.1f peak_kib=%ld\n", mapped - started, usage.ru_maxrss);
     return 0;
 }

@@ -16,14 +16,15 @@
 
 namespace {
 
-QImage dialPicture()
+// The dial made for a pixel ratio of 1 or 2.
+QImage dialPicture(int scale = 1)
 {
-    return QImage(QStringLiteral(":/dial.bmp"));
+    return QImage(scale == 1 ? QStringLiteral(":/dial.bmp") : QStringLiteral(":/dial@2x.png"));
 }
 
-void memcpyFloor(benchmark::State &state)
+void memcpyFloor(benchmark::State &state, int scale)
 {
-    const DialSurface source(dialPicture());
+    const DialSurface source(dialPicture(scale));
     QImage copy = source.image().copy();
     for (auto _ : state) {
         std::memcpy(copy.bits(), source.image().constBits(), source.image().sizeInBytes());
@@ -32,10 +33,10 @@ void memcpyFloor(benchmark::State &state)
     }
 }
 
-void rotateDial(benchmark::State &state, double angle)
+void rotateDial(benchmark::State &state, double angle, int scale)
 {
-    const DialSurface source(dialPicture());
-    DialSurface destination(dialPicture());
+    const DialSurface source(dialPicture(scale));
+    DialSurface destination(dialPicture(scale));
     DialCornerArray corners {};
     for (auto _ : state) {
         RotateDial(destination, source, angle, corners);
@@ -44,7 +45,8 @@ void rotateDial(benchmark::State &state, double angle)
     }
 }
 
-// State, the two boxes, the dial drawn and repainted: what one period of Timer1 costs.
+// State, the two boxes, the dial drawn and repainted: what one period of Timer1 costs, at
+// the pixel ratio QT_SCALE_FACTOR gives.
 void wholeTick(benchmark::State &state)
 {
     Form1 window;
@@ -74,11 +76,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
 
-    benchmark::RegisterBenchmark("memcpy", memcpyFloor);
-    benchmark::RegisterBenchmark("RotateDial/0", rotateDial, 0.0);
-    benchmark::RegisterBenchmark("RotateDial/quarter", rotateDial, FullTurn / 4);
-    benchmark::RegisterBenchmark("RotateDial/eighth", rotateDial, FullTurn / 8);
-    benchmark::RegisterBenchmark("RotateDial/one second", rotateDial, FullTurn / 60);
+    benchmark::RegisterBenchmark("memcpy", memcpyFloor, 1);
+    benchmark::RegisterBenchmark("RotateDial/0", rotateDial, 0.0, 1);
+    benchmark::RegisterBenchmark("RotateDial/quarter", rotateDial, FullTurn / 4, 1);
+    benchmark::RegisterBenchmark("RotateDial/eighth", rotateDial, FullTurn / 8, 1);
+    benchmark::RegisterBenchmark("RotateDial/one second", rotateDial, FullTurn / 60, 1);
+    benchmark::RegisterBenchmark("memcpy 2x", memcpyFloor, 2);
+    benchmark::RegisterBenchmark("RotateDial 2x/eighth", rotateDial, FullTurn / 8, 2);
+    benchmark::RegisterBenchmark("RotateDial 2x/one second", rotateDial, FullTurn / 60, 2);
     benchmark::RegisterBenchmark("whole tick", wholeTick);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -18,9 +18,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -51,8 +53,17 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s SECONDS precise|busy|coarse\n", argv[0]);
         return 2;
     }
-    const int seconds = std::atoi(argv[1]);
+    const std::string_view secondsText(argv[1]);
+    int seconds = 0;
+    const auto [parsed, parseError] =
+        std::from_chars(secondsText.data(), secondsText.data() + secondsText.size(), seconds);
     const QByteArray variant = argv[2];
+    if (parseError != std::errc() || parsed != secondsText.data() + secondsText.size()
+        || seconds < 1 || seconds > 60
+        || (variant != "precise" && variant != "busy" && variant != "coarse")) {
+        std::fprintf(stderr, "usage: %s SECONDS(1-60) precise|busy|coarse\n", argv[0]);
+        return 2;
+    }
 
     Form1 window;
     window.show();
@@ -68,12 +79,12 @@ int main(int argc, char *argv[])
     std::vector<double> handled;
     double end = 0;
     // A tick lands when Timer1's event is delivered, before the window's handler runs.
-    TickWatch watch([&] { ticks.push_back(clock.nsecsElapsed() / 1e6); });
+    TickWatch watch([&] { ticks.push_back(double(clock.nsecsElapsed()) / 1e6); });
     timer->installEventFilter(&watch);
     QObject::connect(timer, &QTimer::timeout,
-                     [&] { handled.push_back(clock.nsecsElapsed() / 1e6); });
+                     [&] { handled.push_back(double(clock.nsecsElapsed()) / 1e6); });
     QObject::connect(&window, &Form1::dinged, [&] {
-        end = clock.nsecsElapsed() / 1e6;
+        end = double(clock.nsecsElapsed()) / 1e6;
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
     });
 
@@ -96,7 +107,9 @@ int main(int argc, char *argv[])
     app.exec();
 
     double sum = 0, worst = 0, handling = 0;
-    for (std::size_t k = 0; k < ticks.size(); ++k) {
+    // Every tick landed is also handled, unless the run ended in between.
+    const std::size_t counted = std::min(ticks.size(), handled.size());
+    for (std::size_t k = 0; k < counted; ++k) {
         const double error = ticks[k] - 1000.0 * double(k + 1);
         sum += error;
         worst = std::max(worst, std::abs(error));
