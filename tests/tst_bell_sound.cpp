@@ -283,6 +283,9 @@ void TestBellSound::waylandWindowRingsNatively()
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
     environment.remove(QStringLiteral("DISPLAY"));
+    // Under AddressSanitizer, the Wayland platform plugin's and Mesa's own allocations at
+    // exit are not this program's leaks; memory errors still fail.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {});
     // The event loop keeps reading the recording meanwhile.
@@ -294,7 +297,7 @@ void TestBellSound::waylandWindowRingsNatively()
 
     const QByteArray output = child.readAllStandardOutput();
     const QByteArray protocol = child.readAllStandardError();
-    QCOMPARE(child.exitCode(), 0);
+    QVERIFY2(child.exitCode() == 0, protocol.right(3000).constData());
     QVERIFY2(output.contains("platform wayland"), output.constData());
     QVERIFY2(protocol.contains("set_app_id(\"" TOCKALOO_APP_ID "\")"), "no app id was set");
     QVERIFY2(output.contains("rang SoundServer"), output.constData());
