@@ -3,13 +3,8 @@
 #   check_format.sh SOURCE_DIR
 # The style is clang-format 14's, Debian 12's; another version may format differently.
 set -euo pipefail
-for tool in clang-format; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$tool is not installed (scripts/install-deps --test)"
-        [[ ${CI:-} == true ]] && exit 1
-        exit 77
-    fi
-done
+source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
+require_tools clang-format
 version=$(clang-format --version | grep -o 'version [0-9]*' | cut -d' ' -f2)
 if [[ $version != 14 ]]; then
     echo "clang-format $version, not 14: its formatting may differ"

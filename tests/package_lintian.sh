@@ -6,13 +6,8 @@
 set -euo pipefail
 source=$1
 build=$2
-for tool in lintian dpkg-buildflags dpkg-shlibdeps readelf groff; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$tool is not installed (scripts/install-deps --test)"
-        [[ ${CI:-} == true ]] && exit 1
-        exit 77
-    fi
-done
+source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
+require_tools lintian dpkg-buildflags dpkg-shlibdeps readelf groff
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 

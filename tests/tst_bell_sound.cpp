@@ -106,6 +106,8 @@ private Q_SLOTS:
 private:
     // Runs one ring of the window, with Start pressed at the time given, and waits for it.
     void ringAndRecord(int sliderPosition, QList<double> *bursts, QList<Bell::Sound> *sounds);
+    // Starts the server, presses Start with nothing set and hears the window's second ring.
+    void startServerAndHearTheSecondRing(QPushButton *startStop, QSignalSpy &rang);
 
     SoundServer m_server;
 };
@@ -161,6 +163,19 @@ void TestBellSound::startWithNoTimeLeftIsOneBurst()
     QVERIFY2(bursts.first() < 300, qPrintable(QString::number(bursts[0])));
 }
 
+void TestBellSound::startServerAndHearTheSecondRing(QPushButton *startStop, QSignalSpy &rang)
+{
+    QVERIFY2(m_server.start(), qPrintable(m_server.error()));
+    MonitorRecorder recorder(m_server);
+    QVERIFY(recorder.start());
+    startStop->click();
+    QVERIFY(rang.wait(3000));
+    QTest::qWait(700);
+    QCOMPARE(rang.count(), 2);
+    QCOMPARE(rang.last().first().value<Bell::Sound>(), Bell::Sound::SoundServer);
+    QCOMPARE(recorder.bursts().size(), 1);
+}
+
 void TestBellSound::heardAgainAfterTheServerRestarts()
 {
     Form1 window;
@@ -171,15 +186,7 @@ void TestBellSound::heardAgainAfterTheServerRestarts()
     QVERIFY(rang.wait(3000));
 
     m_server.stop();
-    QVERIFY2(m_server.start(), qPrintable(m_server.error()));
-    MonitorRecorder recorder(m_server);
-    QVERIFY(recorder.start());
-    startStop->click();
-    QVERIFY(rang.wait(3000));
-    QTest::qWait(700);
-    QCOMPARE(rang.count(), 2);
-    QCOMPARE(rang.last().first().value<Bell::Sound>(), Bell::Sound::SoundServer);
-    QCOMPARE(recorder.bursts().size(), 1);
+    startServerAndHearTheSecondRing(startStop, rang);
 }
 
 void TestBellSound::noServerFallsBackOnceAndFindsOneStartedLater()
@@ -198,15 +205,7 @@ void TestBellSound::noServerFallsBackOnceAndFindsOneStartedLater()
     QCOMPARE(rang.count(), 1);
     QVERIFY(rang.first().first().value<Bell::Sound>() != Bell::Sound::SoundServer);
 
-    QVERIFY2(m_server.start(), qPrintable(m_server.error()));
-    MonitorRecorder recorder(m_server);
-    QVERIFY(recorder.start());
-    startStop->click();
-    QVERIFY(rang.wait(3000));
-    QTest::qWait(700);
-    QCOMPARE(rang.count(), 2);
-    QCOMPARE(rang.last().first().value<Bell::Sound>(), Bell::Sound::SoundServer);
-    QCOMPARE(recorder.bursts().size(), 1);
+    startServerAndHearTheSecondRing(startStop, rang);
 }
 
 void TestBellSound::hungServerLeavesTheWindowResponsive()

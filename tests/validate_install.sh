@@ -2,13 +2,8 @@
 # Installs the build into a scratch prefix and validates what a desktop reads.
 #   validate_install.sh BUILD_DIR APP_ID
 set -euo pipefail
-for tool in desktop-file-validate appstreamcli man; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$tool is not installed (scripts/install-deps --test)"
-        [[ ${CI:-} == true ]] && exit 1
-        exit 77
-    fi
-done
+source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
+require_tools desktop-file-validate appstreamcli man
 build=$1
 id=$2
 prefix=$(mktemp -d)

@@ -5,13 +5,8 @@
 #   x11_desktop.sh TOCKALOO_BINARY
 set -euo pipefail
 binary=$1
-for tool in Xvfb openbox xdotool xprop xwininfo xmessage dbus-daemon dbus-monitor setpriv; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$tool is not installed (scripts/install-deps --test)"
-        [[ ${CI:-} == true ]] && exit 1
-        exit 77
-    fi
-done
+source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
+require_tools Xvfb openbox xdotool xprop xwininfo xmessage dbus-daemon dbus-monitor setpriv
 
 tmp=$(mktemp -d)
 chmod 755 "$tmp"

@@ -2,13 +2,8 @@
 # What only a real X window shows: Tockaloo mapped at its fixed size, titled, with both icons.
 #   xvfb_window.sh TOCKALOO_BINARY
 set -euo pipefail
-for tool in xvfb-run xwininfo xprop; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$tool is not installed (scripts/install-deps --test)"
-        [[ ${CI:-} == true ]] && exit 1
-        exit 77
-    fi
-done
+source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
+require_tools xvfb-run xwininfo xprop
 binary=$1
 
 check() {
