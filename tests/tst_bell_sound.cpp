@@ -1,5 +1,6 @@
-// The bell on real sound servers: a private PulseAudio whose null sink's monitor is recorded,
-// a server that accepts and never answers, and the window on a headless Wayland compositor.
+// The bell on real sound servers: a private PulseAudio whose null sink's monitor is recorded
+// (and a private PipeWire for its restart), a server that accepts and never answers, and the
+// window on a headless Wayland compositor.
 // Cases that need the real event loop's exit run in a child process (this same program,
 // told what to do by TOCKALOO_CHILD).
 #include "sound_server.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QMetaEnum>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <csignal>
@@ -98,6 +100,7 @@ private Q_SLOTS:
     void initTestCase();
     void endOfACountdownIsOneBurst();
     void startWithNoTimeLeftIsOneBurst();
+    void heardAgainAfterTheServerRestarts_data();
     void heardAgainAfterTheServerRestarts();
     void noServerFallsBackOnceAndFindsOneStartedLater();
     void hungServerLeavesTheWindowResponsive();
@@ -107,15 +110,15 @@ private:
     // Runs one ring of the window, with Start pressed at the time given, and waits for it.
     void ringAndRecord(int sliderPosition, QList<double> *bursts, QList<Bell::Sound> *sounds);
     // Starts the server, presses Start with nothing set and hears the window's second ring.
-    void startServerAndHearTheSecondRing(QPushButton *startStop, QSignalSpy &rang);
+    void startServerAndHearTheSecondRing(SoundServer &server, QPushButton *startStop,
+                                         QSignalSpy &rang);
 
     SoundServer m_server;
 };
 
 void TestBellSound::initTestCase()
 {
-    TOCKALOO_REQUIRE_TOOLS(QStringLiteral("pulseaudio"), QStringLiteral("parec"),
-                           QStringLiteral("pactl"));
+    TOCKALOO_REQUIRE_TOOLS(SoundServer::tools(SoundServer::Kind::PulseAudio));
     QVERIFY2(m_server.start(), qPrintable(m_server.error()));
     // Before any Bell: libcanberra reads these when its context is made.
     m_server.useInThisProcess();
@@ -163,10 +166,11 @@ void TestBellSound::startWithNoTimeLeftIsOneBurst()
     QVERIFY2(bursts.first() < 300, qPrintable(QString::number(bursts[0])));
 }
 
-void TestBellSound::startServerAndHearTheSecondRing(QPushButton *startStop, QSignalSpy &rang)
+void TestBellSound::startServerAndHearTheSecondRing(SoundServer &server, QPushButton *startStop,
+                                                    QSignalSpy &rang)
 {
-    QVERIFY2(m_server.start(), qPrintable(m_server.error()));
-    MonitorRecorder recorder(m_server);
+    QVERIFY2(server.start(), qPrintable(server.error()));
+    MonitorRecorder recorder(server);
     QVERIFY(recorder.start());
     startStop->click();
     QVERIFY(rang.wait(3000));
@@ -176,17 +180,42 @@ void TestBellSound::startServerAndHearTheSecondRing(QPushButton *startStop, QSig
     QCOMPARE(recorder.bursts().size(), 1);
 }
 
+void TestBellSound::heardAgainAfterTheServerRestarts_data()
+{
+    QTest::addColumn<SoundServer::Kind>("kind");
+    QTest::newRow("PulseAudio") << SoundServer::Kind::PulseAudio;
+    // The core stops before pipewire-pulse: the old connection then fails with "Invalid state".
+    QTest::newRow("PipeWire, core first") << SoundServer::Kind::PipeWire;
+}
+
 void TestBellSound::heardAgainAfterTheServerRestarts()
 {
+    QFETCH(SoundServer::Kind, kind);
+    SoundServer pipeWire(SoundServer::Kind::PipeWire);
+    SoundServer &server = kind == SoundServer::Kind::PulseAudio ? m_server : pipeWire;
+    const auto backToPulseAudio = qScopeGuard([this] { m_server.useInThisProcess(); });
+    if (kind == SoundServer::Kind::PipeWire) {
+        TOCKALOO_REQUIRE_TOOLS(SoundServer::tools(kind));
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        server.useInThisProcess();
+    }
+
     Form1 window;
     window.show();
     QSignalSpy rang(&window.bell(), &Bell::rang);
     auto *startStop = control<QPushButton>(window, "Command2");
-    startStop->click();
-    QVERIFY(rang.wait(3000));
+    {
+        MonitorRecorder recorder(server);
+        QVERIFY(recorder.start());
+        startStop->click();
+        QVERIFY(rang.wait(3000));
+        QTest::qWait(700);
+        QCOMPARE(rang.last().first().value<Bell::Sound>(), Bell::Sound::SoundServer);
+        QCOMPARE(recorder.bursts().size(), 1);
+    }
 
-    m_server.stop();
-    startServerAndHearTheSecondRing(startStop, rang);
+    server.stop();
+    startServerAndHearTheSecondRing(server, startStop, rang);
 }
 
 void TestBellSound::noServerFallsBackOnceAndFindsOneStartedLater()
@@ -205,7 +234,7 @@ void TestBellSound::noServerFallsBackOnceAndFindsOneStartedLater()
     QCOMPARE(rang.count(), 1);
     QVERIFY(rang.first().first().value<Bell::Sound>() != Bell::Sound::SoundServer);
 
-    startServerAndHearTheSecondRing(startStop, rang);
+    startServerAndHearTheSecondRing(m_server, startStop, rang);
 }
 
 void TestBellSound::hungServerLeavesTheWindowResponsive()

@@ -6,18 +6,33 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A private PulseAudio for the tests: user mode, its own runtime folder, a null sink and the
-// native protocol on a socket of its own, started and stopped by its process id.
+#include <memory>
+#include <vector>
+
+// A private sound server for the tests and the bell benchmark: its own runtime folder, a null
+// sink named "tst" and the PulseAudio native protocol on a socket of its own. Every process
+// it runs is started and stopped by its process id.
 class SoundServer
 {
 public:
-    SoundServer();
+    enum class Kind {
+        PulseAudio, // pulseaudio in user mode
+        PipeWire, // the PipeWire core, its session manager and pipewire-pulse, on a private bus
+    };
+
+    explicit SoundServer(Kind kind = Kind::PulseAudio);
     ~SoundServer();
+
+    // The programs this kind of server needs, for a test to check first.
+    static QStringList tools(Kind kind);
 
     // Starts the server and waits until it answers and its null sink delivers sound.
     bool start();
+    // Stops every process in the order it was started: for PipeWire the core goes first, as
+    // when the user's sound services are restarted.
     void stop();
     QString error() const { return m_error; }
+    Kind kind() const { return m_kind; }
 
     // What a client needs to reach this server and no other.
     QProcessEnvironment
@@ -28,8 +43,18 @@ public:
 private:
     Q_DISABLE_COPY_MOVE(SoundServer)
 
+    QString socket() const;
+    QProcess *launch(const QString &program, const QStringList &arguments,
+                     const QProcessEnvironment &environment);
+    bool startPulseAudio(const QProcessEnvironment &environment);
+    bool startPipeWire(QProcessEnvironment environment);
+    bool waitForAnswer();
+    bool pactl(const QStringList &arguments);
+    bool fail(const QString &error);
+
+    const Kind m_kind;
     QTemporaryDir m_folder;
-    QProcess m_server;
+    std::vector<std::unique_ptr<QProcess>> m_processes;
     QString m_error;
 };
 

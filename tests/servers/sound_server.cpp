@@ -1,0 +1,263 @@
+#include "sound_server.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <cmath>
+#include <csignal>
+
+namespace {
+constexpr int Rate = 48000;
+constexpr int Window = Rate / 100; // 10 ms
+} // namespace
+
+SoundServer::SoundServer(Kind kind)
+    : m_kind(kind)
+{ }
+
+SoundServer::~SoundServer()
+{
+    stop();
+}
+
+QStringList SoundServer::tools(Kind kind)
+{
+    if (kind == Kind::PulseAudio)
+        return { QStringLiteral("pulseaudio"), QStringLiteral("pactl"), QStringLiteral("parec") };
+    return { QStringLiteral("pipewire"),       QStringLiteral("wireplumber"),
+             QStringLiteral("pipewire-pulse"), QStringLiteral("dbus-daemon"),
+             QStringLiteral("pactl"),          QStringLiteral("parec") };
+}
+
+QString SoundServer::socket() const
+{
+    // pipewire-pulse listens where a user's PulseAudio would, under XDG_RUNTIME_DIR.
+    return m_folder.filePath(m_kind == Kind::PulseAudio ? QStringLiteral("native")
+                                                        : QStringLiteral("runtime/pulse/native"));
+}
+
+QProcessEnvironment SoundServer::clientEnvironment(QProcessEnvironment base) const
+{
+    const QString folder = m_folder.path();
+    base.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + socket());
+    base.insert(QStringLiteral("PULSE_RUNTIME_PATH"), folder + QStringLiteral("/client"));
+    base.insert(QStringLiteral("PULSE_COOKIE"), folder + QStringLiteral("/cookie"));
+    base.insert(QStringLiteral("PULSE_SINK"), QStringLiteral("tst"));
+    return base;
+}
+
+void SoundServer::useInThisProcess() const
+{
+    const QProcessEnvironment client = clientEnvironment(QProcessEnvironment());
+    for (const QString &name : client.keys())
+        qputenv(qPrintable(name), client.value(name).toLocal8Bit());
+}
+
+QProcess *SoundServer::launch(const QString &program, const QStringList &arguments,
+                              const QProcessEnvironment &environment)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(environment);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    // What the servers say is kept for an error message; the tests' own output stays clean.
+    process->setStandardErrorFile(m_folder.filePath(program + QStringLiteral(".log")),
+                                  QIODevice::Append);
+    process->start(program, arguments);
+    if (!process->waitForStarted()) {
+        fail(program + QStringLiteral(" did not start"));
+        return nullptr;
+    }
+    m_processes.push_back(std::move(process));
+    return m_processes.back().get();
+}
+
+bool SoundServer::fail(const QString &error)
+{
+    m_error = error;
+    // The last words of every server process, which say why.
+    for (const QFileInfo &log :
+         QDir(m_folder.path()).entryInfoList({ QStringLiteral("*.log") }, QDir::Files)) {
+        QFile file(log.filePath());
+        if (file.open(QIODevice::ReadOnly))
+            m_error += QStringLiteral("; ") + log.fileName() + QStringLiteral(": ")
+                       + QString::fromLocal8Bit(file.readAll().right(300)).simplified();
+    }
+    stop();
+    return false;
+}
+
+bool SoundServer::pactl(const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(clientEnvironment());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(QStringLiteral("pactl"), arguments);
+    return process.waitForFinished(3000) && process.exitStatus() == QProcess::NormalExit
+           && process.exitCode() == 0;
+}
+
+bool SoundServer::start()
+{
+    m_error.clear();
+    const QString folder = m_folder.path();
+    QDir(folder).mkpath(QStringLiteral("runtime"));
+    QDir(folder).mkpath(QStringLiteral("home"));
+    QFile::setPermissions(folder + QStringLiteral("/runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name :
+         { "PULSE_SERVER", "PULSE_RUNTIME_PATH", "PULSE_COOKIE", "PULSE_SINK", "PIPEWIRE_REMOTE",
+           "PIPEWIRE_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME",
+           "DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY" })
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder + QStringLiteral("/runtime"));
+    environment.insert(QStringLiteral("HOME"), folder + QStringLiteral("/home"));
+    if (!(m_kind == Kind::PulseAudio ? startPulseAudio(environment) : startPipeWire(environment)))
+        return false;
+    if (!pactl({ QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                 QStringLiteral("sink_name=tst"), QStringLiteral("rate=48000"),
+                 QStringLiteral("channels=2") }))
+        return fail(QStringLiteral("the null sink could not be loaded"));
+    // A fresh null sink delivers nothing for about two seconds.
+    QTest::qWait(2500);
+    return true;
+}
+
+bool SoundServer::startPulseAudio(const QProcessEnvironment &environment)
+{
+    if (!launch(
+            QStringLiteral("pulseaudio"),
+            { QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+              QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disallow-exit"),
+              QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-level=0"),
+              QStringLiteral("-L"),
+              QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket() },
+            environment))
+        return false;
+    return waitForAnswer() || fail(QStringLiteral("pulseaudio did not answer"));
+}
+
+bool SoundServer::startPipeWire(QProcessEnvironment environment)
+{
+    // The session manager wants a session bus; this one is the server's alone.
+    const QString bus = m_folder.filePath(QStringLiteral("bus"));
+    if (!launch(QStringLiteral("dbus-daemon"),
+                { QStringLiteral("--session"), QStringLiteral("--nofork"),
+                  QStringLiteral("--address=unix:path=") + bus },
+                environment))
+        return false;
+    if (!QTest::qWaitFor([&bus] { return QFileInfo::exists(bus); }, 5000))
+        return fail(QStringLiteral("dbus-daemon did not listen"));
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=") + bus);
+
+    if (!launch(QStringLiteral("pipewire"), {}, environment))
+        return false;
+    const QString core = m_folder.filePath(QStringLiteral("runtime/pipewire-0"));
+    if (!QTest::qWaitFor([&core] { return QFileInfo::exists(core); }, 5000))
+        return fail(QStringLiteral("pipewire did not listen"));
+    if (!launch(QStringLiteral("wireplumber"), {}, environment)
+        || !launch(QStringLiteral("pipewire-pulse"), {}, environment))
+        return false;
+    return waitForAnswer() || fail(QStringLiteral("pipewire-pulse did not answer"));
+}
+
+bool SoundServer::waitForAnswer()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        if (pactl({ QStringLiteral("info") }))
+            return true;
+        for (const auto &process : m_processes) {
+            if (process->state() != QProcess::Running)
+                return false;
+        }
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+void SoundServer::stop()
+{
+    for (const auto &process : m_processes) {
+        if (process->state() == QProcess::NotRunning)
+            continue;
+        ::kill(pid_t(process->processId()), SIGTERM);
+        if (!process->waitForFinished(3000)) {
+            ::kill(pid_t(process->processId()), SIGKILL);
+            process->waitForFinished(3000);
+        }
+    }
+    m_processes.clear();
+    // The next start begins with no runtime state of this one's.
+    QDir(m_folder.filePath(QStringLiteral("runtime"))).removeRecursively();
+}
+
+MonitorRecorder::MonitorRecorder(const SoundServer &server)
+    : m_server(server)
+{ }
+
+MonitorRecorder::~MonitorRecorder()
+{
+    if (m_parec.state() != QProcess::NotRunning) {
+        ::kill(pid_t(m_parec.processId()), SIGKILL);
+        m_parec.waitForFinished(5000);
+    }
+}
+
+bool MonitorRecorder::start()
+{
+    m_parec.setProcessEnvironment(m_server.clientEnvironment());
+    m_parec.setStandardErrorFile(QProcess::nullDevice());
+    m_parec.start(QStringLiteral("parec"),
+                  { QStringLiteral("--device=") + m_server.monitor(), QStringLiteral("--raw"),
+                    QStringLiteral("--format=s16le"), QStringLiteral("--rate=48000"),
+                    QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=10") });
+    if (!m_parec.waitForStarted())
+        return false;
+    // Recording has begun once the first samples arrive.
+    QElapsedTimer clock;
+    clock.start();
+    while (m_samples.isEmpty() && clock.elapsed() < 5000) {
+        m_parec.waitForReadyRead(100);
+        readAvailable();
+    }
+    return !m_samples.isEmpty();
+}
+
+void MonitorRecorder::readAvailable()
+{
+    m_samples += m_parec.readAllStandardOutput();
+}
+
+double MonitorRecorder::recordedMilliseconds()
+{
+    readAvailable();
+    return double(m_samples.size() / 2) * 1000.0 / Rate;
+}
+
+QList<double> MonitorRecorder::bursts()
+{
+    readAvailable();
+    const auto *samples = reinterpret_cast<const qint16 *>(m_samples.constData());
+    const qsizetype count = m_samples.size() / 2;
+    const double threshold = 32768.0 * std::pow(10.0, -60.0 / 20.0);
+    QList<double> starts;
+    qsizetype lastLoud = -1000;
+    for (qsizetype window = 0; (window + 1) * Window <= count; ++window) {
+        int peak = 0;
+        for (qsizetype i = window * Window; i < (window + 1) * Window; ++i)
+            peak = std::max(peak, std::abs(int(samples[i])));
+        if (peak <= threshold)
+            continue;
+        if (window - lastLoud > 25)
+            starts << double(window) * 10.0;
+        lastLoud = window;
+    }
+    return starts;
+}
