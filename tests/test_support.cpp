@@ -1,5 +1,7 @@
 #include "test_support.h"
 
+#include "dial_surface.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QStandardPaths>
@@ -19,6 +21,20 @@ QImage dialMaster(int scale)
 QImage shownDial(const QWidget &window)
 {
     return control(window, "Picture2")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage turnedMaster(int scale, const QList<double> &angles, DialCornerArray *cornersUsed)
+{
+    const DialSurface source(dialMaster(scale));
+    DialSurface turned(dialMaster(scale));
+    DialCornerArray corners {};
+    for (double angle : angles)
+        RotateDial(turned, source, angle, corners);
+    if (cornersUsed)
+        *cornersUsed = corners;
+    QImage image = turned.image();
+    image.setDevicePixelRatio(1);
+    return image;
 }
 
 namespace {

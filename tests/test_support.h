@@ -3,6 +3,7 @@
 // What the tests share: the dial pictures, the window's controls by name, a fresh shown
 // window for every test function, and tools that a test needs from outside.
 
+#include "dial_rotation.h"
 #include "form1.h"
 
 #include <QImage>
@@ -22,6 +23,9 @@ namespace TestSupport {
 QImage dialMaster(int scale = 1);
 // What the window's Picture2 shows, at the screen's resolution.
 QImage shownDial(const QWidget &window);
+// The master of a scale turned to each angle in turn, as the window draws it (a turn leaves
+// the corners of the one before), at a pixel ratio of 1; with the corners the last turn used.
+QImage turnedMaster(int scale, const QList<double> &angles, DialCornerArray *cornersUsed = nullptr);
 
 template<typename T = QWidget>
 T *control(const QWidget &window, const char *name)

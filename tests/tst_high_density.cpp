@@ -35,20 +35,6 @@ double repeatsAtEdges(const QImage &image)
     return double(repeats) / edges;
 }
 
-// The master of a scale turned by the angle, the way the window must show it.
-QImage turnedMaster(int scale, double angle, DialCornerArray *cornersUsed = nullptr)
-{
-    const DialSurface source(dialMaster(scale));
-    DialSurface turned(dialMaster(scale));
-    DialCornerArray corners {};
-    RotateDial(turned, source, angle, corners);
-    if (cornersUsed)
-        *cornersUsed = corners;
-    QImage image = turned.image();
-    image.setDevicePixelRatio(1);
-    return image;
-}
-
 } // namespace
 
 class TestHighDensity : public WindowTest
@@ -102,14 +88,14 @@ void TestHighDensity::dialAtTheScreensResolution()
         // at a quarter turn (436, 0), (436, 436), (0, 0) at ratio 2.
         const int scale = int(whole);
         DialCornerArray corners {};
-        QCOMPARE(shown, turnedMaster(scale, angle, &corners));
+        QCOMPARE(shown, turnedMaster(scale, { angle }, &corners));
         QCOMPARE(m_window->timerState().DialCorners, corners);
         if (seconds == 15)
             QCOMPARE(corners[1], QPoint(218 * scale, 218 * scale));
 
         // Not the 1x picture blown up, which repeats its pixels at every edge.
         const double shownRepeats = repeatsAtEdges(shown);
-        const double blownUp = repeatsAtEdges(turnedMaster(1, angle).scaled(pixels, pixels));
+        const double blownUp = repeatsAtEdges(turnedMaster(1, { angle }).scaled(pixels, pixels));
         QVERIFY2(shownRepeats < blownUp / 2,
                  qPrintable(QStringLiteral("repeats at edges: shown %1, 1x blown up %2")
                                 .arg(shownRepeats)
@@ -118,8 +104,8 @@ void TestHighDensity::dialAtTheScreensResolution()
         // A fractional ratio shows the next finer master drawn down smoothly, no blockier
         // than the 1x picture is at ratio 1.
         const double shownRepeats = repeatsAtEdges(shown);
-        const double oneX = repeatsAtEdges(turnedMaster(1, angle));
-        const double blownUp = repeatsAtEdges(turnedMaster(1, angle).scaled(pixels, pixels));
+        const double oneX = repeatsAtEdges(turnedMaster(1, { angle }));
+        const double blownUp = repeatsAtEdges(turnedMaster(1, { angle }).scaled(pixels, pixels));
         QVERIFY2(shownRepeats <= oneX * 1.1 + 0.01 && shownRepeats < blownUp,
                  qPrintable(QStringLiteral("repeats at edges: shown %1, 1x at ratio 1 %2, "
                                            "1x blown up %3")
