@@ -145,10 +145,11 @@ bool SoundServer::startPipeWire(QProcessEnvironment environment)
 {
     // The session manager wants a session bus; this one is the server's alone.
     const QString bus = m_folder.filePath(QStringLiteral("bus"));
-    if (!launch(QStringLiteral("dbus-daemon"),
-                { QStringLiteral("--session"), QStringLiteral("--nofork"),
-                  QStringLiteral("--address=unix:path=") + bus },
-                environment))
+    m_bus = launch(QStringLiteral("dbus-daemon"),
+                   { QStringLiteral("--session"), QStringLiteral("--nofork"),
+                     QStringLiteral("--address=unix:path=") + bus },
+                   environment);
+    if (!m_bus)
         return false;
     if (!QTest::qWaitFor([&bus] { return QFileInfo::exists(bus); }, 5000))
         return fail(QStringLiteral("dbus-daemon did not listen"));
@@ -184,15 +185,23 @@ bool SoundServer::waitForAnswer()
 
 void SoundServer::stop()
 {
-    for (const auto &process : m_processes) {
-        if (process->state() == QProcess::NotRunning)
-            continue;
-        ::kill(pid_t(process->processId()), SIGTERM);
-        if (!process->waitForFinished(3000)) {
-            ::kill(pid_t(process->processId()), SIGKILL);
-            process->waitForFinished(3000);
+    auto terminate = [](QProcess &process) {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        ::kill(pid_t(process.processId()), SIGTERM);
+        if (!process.waitForFinished(3000)) {
+            ::kill(pid_t(process.processId()), SIGKILL);
+            process.waitForFinished(3000);
         }
+    };
+    // In the order they started, but the bus they share goes last.
+    for (const auto &process : m_processes) {
+        if (process.get() != m_bus)
+            terminate(*process);
     }
+    if (m_bus)
+        terminate(*m_bus);
+    m_bus = nullptr;
     m_processes.clear();
     // The next start begins with no runtime state of this one's.
     QDir(m_folder.filePath(QStringLiteral("runtime"))).removeRecursively();

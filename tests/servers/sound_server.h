@@ -29,7 +29,7 @@ public:
     // Starts the server and waits until it answers and its null sink delivers sound.
     bool start();
     // Stops every process in the order it was started: for PipeWire the core goes first, as
-    // when the user's sound services are restarted.
+    // when the user's sound services are restarted, and its private bus last.
     void stop();
     QString error() const { return m_error; }
     Kind kind() const { return m_kind; }
@@ -55,6 +55,7 @@ private:
     const Kind m_kind;
     QTemporaryDir m_folder;
     std::vector<std::unique_ptr<QProcess>> m_processes;
+    QProcess *m_bus = nullptr; // one of m_processes
     QString m_error;
 };
 
