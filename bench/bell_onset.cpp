@@ -45,7 +45,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr int Rate = 48000;
-constexpr auto Countdown = std::chrono::seconds(1);
+constexpr auto CountdownLength = std::chrono::seconds(1);
 const char *const SoundFile = "/usr/share/sounds/freedesktop/stereo/bell.oga";
 
 // A program started with posix_spawn, so that its start is not held up by an event loop.
@@ -258,13 +258,13 @@ Round measure(const SoundServer &server, Variant variant)
 
     Clock::time_point due;
     if (variant == Variant::Paplay) {
-        due = Clock::now() + Countdown;
+        due = Clock::now() + CountdownLength;
         std::thread player([&server, due] {
             std::this_thread::sleep_until(due);
             Child paplay({ "paplay", SoundFile }, server.clientEnvironment(), false);
             paplay.wait();
         });
-        QTest::qWait(int(std::chrono::milliseconds(Countdown).count()) + 600);
+        QTest::qWait(int(std::chrono::milliseconds(CountdownLength).count()) + 600);
         player.join();
     } else {
         Form1 window(variant == Variant::Cached ? Bell::Caching::CacheAtPrepare
@@ -274,7 +274,7 @@ Round measure(const SoundServer &server, Variant variant)
         QSignalSpy rang(&window.bell(), &Bell::rang);
         QTest::qWait(100);
         // Timer1 starts in the click: its last tick is due one countdown later.
-        due = Clock::now() + Countdown;
+        due = Clock::now() + CountdownLength;
         window.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
         if (!rang.wait(3000)
             || rang.first().first().value<Bell::Sound>() != Bell::Sound::SoundServer)
