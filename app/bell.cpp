@@ -21,9 +21,23 @@ namespace {
 // sound should stay quiet and fall back instead.
 void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) { }
 
+// libcanberra loads and unloads its drivers through libltdl, whose lists are shared by the
+// whole process and not thread-safe: contexts are opened and destroyed under this one lock,
+// whichever Bell's worker does it. Never destroyed, as a worker left behind may still use
+// it while the program exits.
+std::mutex &driverLock()
+{
+    static auto *lock = new std::mutex;
+    return *lock;
+}
+
 struct ContextDeleter
 {
-    void operator()(ca_context *context) const { ca_context_destroy(context); }
+    void operator()(ca_context *context) const
+    {
+        std::lock_guard lock(driverLock());
+        ca_context_destroy(context);
+    }
 };
 using Context = std::unique_ptr<ca_context, ContextDeleter>;
 
@@ -41,7 +55,12 @@ Context makeContext(const char *driver)
     ca_context_change_props(raw, CA_PROP_APPLICATION_NAME, "Tockaloo", CA_PROP_APPLICATION_ID,
                             TOCKALOO_APP_ID, CA_PROP_APPLICATION_ICON_NAME, TOCKALOO_APP_ID,
                             nullptr);
-    if (ca_context_open(raw) != CA_SUCCESS)
+    int opened = CA_SUCCESS;
+    {
+        std::lock_guard lock(driverLock());
+        opened = ca_context_open(raw);
+    }
+    if (opened != CA_SUCCESS)
         return {};
     return context;
 }

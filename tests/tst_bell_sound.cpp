@@ -105,6 +105,7 @@ private Q_SLOTS:
     void noServerFallsBackOnceAndFindsOneStartedLater();
     void hungServerLeavesTheWindowResponsive();
     void waylandWindowRingsNatively();
+    void bellsOfManyWindowsAtOnce();
 
 private:
     // Runs one ring of the window, with Start pressed at the time given, and waits for it.
@@ -330,6 +331,27 @@ void TestBellSound::waylandWindowRingsNatively()
     QVERIFY2(protocol.contains("set_app_id(\"" TOCKALOO_APP_ID "\")"), "no app id was set");
     QVERIFY2(output.contains("rang SoundServer"), output.constData());
     QCOMPARE(recorder.bursts().size(), 1);
+}
+
+void TestBellSound::bellsOfManyWindowsAtOnce()
+{
+    // Windows come and go while the bells of others open and close their sound contexts:
+    // with no server, every open loads and unloads one sound driver after another, through
+    // the sound library's process-wide lists.
+    const auto backToTheServer = qScopeGuard([this] { m_server.useInThisProcess(); });
+    qputenv("PULSE_SERVER", "unix:/nonexistent");
+    for (int round = 0; round < 10; ++round) {
+        std::vector<std::unique_ptr<Bell>> bells;
+        int rang = 0;
+        for (int k = 0; k < 6; ++k) {
+            bells.push_back(std::make_unique<Bell>());
+            QObject::connect(bells.back().get(), &Bell::rang, [&rang] { ++rang; });
+            bells.back()->prepare();
+        }
+        for (const auto &bell : bells)
+            bell->ring();
+        QTRY_COMPARE(rang, 6);
+    }
 }
 
 int main(int argc, char *argv[])
