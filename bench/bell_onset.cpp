@@ -44,7 +44,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
-constexpr int Rate = 48000;
+constexpr int Rate = SoundServer::RecordingRate;
 constexpr auto CountdownLength = std::chrono::seconds(1);
 const char *const SoundFile = "/usr/share/sounds/freedesktop/stereo/bell.oga";
 
@@ -121,9 +121,7 @@ class TimedRecorder
 {
 public:
     explicit TimedRecorder(const SoundServer &server)
-        : m_parec({ "parec", "--device=" + server.monitor().toStdString(), "--raw",
-                    "--format=s16le", "--rate=48000", "--channels=1", "--latency-msec=2" },
-                  server.clientEnvironment(), true)
+        : m_parec(command(server), server.clientEnvironment(), true)
     {
         if (m_parec.started())
             m_reader = std::thread([this] { read(); });
@@ -151,7 +149,7 @@ public:
     {
         std::lock_guard lock(m_mutex);
         const Clock::time_point zero = sampleZero();
-        const double threshold = 32768.0 * std::pow(10.0, -60.0 / 20.0);
+        const double threshold = SoundServer::soundThreshold();
         const auto first = std::max<std::ptrdiff_t>(
             0, std::ptrdiff_t(Milliseconds(from - zero).count() * Rate / 1000.0));
         for (std::size_t k = std::size_t(first); k < m_samples.size(); ++k) {
@@ -184,6 +182,13 @@ private:
         std::size_t samples; // all samples so far, this read's included
     };
 
+    static std::vector<std::string> command(const SoundServer &server)
+    {
+        std::vector<std::string> command { "parec" };
+        for (const QString &argument : server.recorderArguments(2))
+            command.push_back(argument.toStdString());
+        return command;
+    }
     static double samplesMs(std::size_t samples) { return double(samples) * 1000.0 / Rate; }
 
     // The delivery time of sample 0, from the read that came soonest after its samples.

@@ -110,7 +110,9 @@ private Q_SLOTS:
 private:
     // Runs one ring of the window, with Start pressed at the time given, and waits for it.
     void ringAndRecord(int sliderPosition, QList<double> *bursts, QList<Bell::Sound> *sounds);
-    // Starts the server, presses Start with nothing set and hears the window's second ring.
+    // Presses Start with nothing set and hears one burst, rung through the sound server.
+    void hearOneRing(const SoundServer &server, QPushButton *startStop, QSignalSpy &rang);
+    // Starts the server and hears the window's second ring.
     void startServerAndHearTheSecondRing(SoundServer &server, QPushButton *startStop,
                                          QSignalSpy &rang);
 
@@ -167,18 +169,23 @@ void TestBellSound::startWithNoTimeLeftIsOneBurst()
     QVERIFY2(bursts.first() < 300, qPrintable(QString::number(bursts[0])));
 }
 
-void TestBellSound::startServerAndHearTheSecondRing(SoundServer &server, QPushButton *startStop,
-                                                    QSignalSpy &rang)
+void TestBellSound::hearOneRing(const SoundServer &server, QPushButton *startStop, QSignalSpy &rang)
 {
-    QVERIFY2(server.start(), qPrintable(server.error()));
     MonitorRecorder recorder(server);
     QVERIFY(recorder.start());
     startStop->click();
     QVERIFY(rang.wait(3000));
     QTest::qWait(700);
-    QCOMPARE(rang.count(), 2);
     QCOMPARE(rang.last().first().value<Bell::Sound>(), Bell::Sound::SoundServer);
     QCOMPARE(recorder.bursts().size(), 1);
+}
+
+void TestBellSound::startServerAndHearTheSecondRing(SoundServer &server, QPushButton *startStop,
+                                                    QSignalSpy &rang)
+{
+    QVERIFY2(server.start(), qPrintable(server.error()));
+    hearOneRing(server, startStop, rang);
+    QCOMPARE(rang.count(), 2);
 }
 
 void TestBellSound::heardAgainAfterTheServerRestarts_data()
@@ -205,15 +212,9 @@ void TestBellSound::heardAgainAfterTheServerRestarts()
     window.show();
     QSignalSpy rang(&window.bell(), &Bell::rang);
     auto *startStop = control<QPushButton>(window, "Command2");
-    {
-        MonitorRecorder recorder(server);
-        QVERIFY(recorder.start());
-        startStop->click();
-        QVERIFY(rang.wait(3000));
-        QTest::qWait(700);
-        QCOMPARE(rang.last().first().value<Bell::Sound>(), Bell::Sound::SoundServer);
-        QCOMPARE(recorder.bursts().size(), 1);
-    }
+    hearOneRing(server, startStop, rang);
+    if (QTest::currentTestFailed())
+        return;
 
     server.stop();
     startServerAndHearTheSecondRing(server, startStop, rang);

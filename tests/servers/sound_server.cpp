@@ -10,8 +10,7 @@
 #include <csignal>
 
 namespace {
-constexpr int Rate = 48000;
-constexpr int Window = Rate / 100; // 10 ms
+constexpr int Window = SoundServer::RecordingRate / 100; // 10 ms
 } // namespace
 
 SoundServer::SoundServer(Kind kind)
@@ -47,6 +46,21 @@ QProcessEnvironment SoundServer::clientEnvironment(QProcessEnvironment base) con
     base.insert(QStringLiteral("PULSE_COOKIE"), folder + QStringLiteral("/cookie"));
     base.insert(QStringLiteral("PULSE_SINK"), QStringLiteral("tst"));
     return base;
+}
+
+QStringList SoundServer::recorderArguments(int latencyMsec) const
+{
+    return { QStringLiteral("--device=") + monitor(),
+             QStringLiteral("--raw"),
+             QStringLiteral("--format=s16le"),
+             QStringLiteral("--rate=%1").arg(RecordingRate),
+             QStringLiteral("--channels=1"),
+             QStringLiteral("--latency-msec=%1").arg(latencyMsec) };
+}
+
+double SoundServer::soundThreshold()
+{
+    return 32768.0 * std::pow(10.0, -60.0 / 20.0);
 }
 
 void SoundServer::useInThisProcess() const
@@ -223,10 +237,7 @@ bool MonitorRecorder::start()
 {
     m_parec.setProcessEnvironment(m_server.clientEnvironment());
     m_parec.setStandardErrorFile(QProcess::nullDevice());
-    m_parec.start(QStringLiteral("parec"),
-                  { QStringLiteral("--device=") + m_server.monitor(), QStringLiteral("--raw"),
-                    QStringLiteral("--format=s16le"), QStringLiteral("--rate=48000"),
-                    QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=10") });
+    m_parec.start(QStringLiteral("parec"), m_server.recorderArguments(10));
     if (!m_parec.waitForStarted())
         return false;
     // Recording has begun once the first samples arrive.
@@ -247,7 +258,7 @@ void MonitorRecorder::readAvailable()
 double MonitorRecorder::recordedMilliseconds()
 {
     readAvailable();
-    return double(m_samples.size() / 2) * 1000.0 / Rate;
+    return double(m_samples.size() / 2) * 1000.0 / SoundServer::RecordingRate;
 }
 
 QList<double> MonitorRecorder::bursts()
@@ -255,7 +266,7 @@ QList<double> MonitorRecorder::bursts()
     readAvailable();
     const auto *samples = reinterpret_cast<const qint16 *>(m_samples.constData());
     const qsizetype count = m_samples.size() / 2;
-    const double threshold = 32768.0 * std::pow(10.0, -60.0 / 20.0);
+    const double threshold = SoundServer::soundThreshold();
     QList<double> starts;
     qsizetype lastLoud = -1000;
     for (qsizetype window = 0; (window + 1) * Window <= count; ++window) {

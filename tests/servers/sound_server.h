@@ -40,6 +40,13 @@ public:
     void useInThisProcess() const;
     QString monitor() const { return QStringLiteral("tst.monitor"); }
 
+    // How the monitor is recorded: parec's arguments for 16-bit mono samples at RecordingRate,
+    // delivered in fragments of the latency given.
+    static constexpr int RecordingRate = 48000;
+    QStringList recorderArguments(int latencyMsec) const;
+    // The loudness above which a recorded sample is sound, not silence: -60 dBFS.
+    static double soundThreshold();
+
 private:
     Q_DISABLE_COPY_MOVE(SoundServer)
 
