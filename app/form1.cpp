@@ -4,6 +4,7 @@
 #include "checked_arith.h"
 #include "picture_box.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
@@ -201,11 +202,25 @@ void Form1::countdownFinished()
                                           numberText(state.SetSeconds).rightJustified(2, u'0'))
             : (state.SetSeconds == 1 ? QStringLiteral("1 second")
                                      : numberText(state.SetSeconds) + QStringLiteral(" seconds"));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Screen readers hear the end, never the ticks: the boxes change every second.
+    QAccessibleAnnouncementEvent announcement(this, QStringLiteral("Time is up"));
+    QAccessible::updateAccessibility(&announcement);
+#endif
     m_attention->countdownFinished(setTime);
 }
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == windowHandle()) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        // A platform may change the window's ratio after the screen change, or without one.
+        if (event->type() == QEvent::DevicePixelRatioChange)
+            followScreen();
+#endif
+        return false;
+    }
+    // The buttons'.
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
@@ -222,8 +237,12 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
 void Form1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (QWindow *window = windowHandle())
+    if (QWindow *window = windowHandle()) {
         connect(window, &QWindow::screenChanged, this, &Form1::followScreen, Qt::UniqueConnection);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        window->installEventFilter(this);
+#endif
+    }
     followScreen();
 }
 

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The C++ sources follow .clang-format.
 #   check_format.sh SOURCE_DIR
-# The style is clang-format 14's, Debian 12's; another version may format differently.
+# The code satisfies the clang-format of both supported releases: 14 (Debian 12) and 19
+# (Debian 13). Another version may format differently.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
 require_tools clang-format
 version=$(clang-format --version | grep -o 'version [0-9]*' | cut -d' ' -f2)
-if [[ $version != 14 ]]; then
-    echo "clang-format $version, not 14: its formatting may differ"
+if [[ $version != 14 && $version != 19 ]]; then
+    echo "clang-format $version, not 14 or 19: its formatting may differ"
     [[ ${CI:-} == true ]] && exit 1
     exit 77
 fi

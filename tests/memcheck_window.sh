@@ -6,14 +6,9 @@ set -euo pipefail
 binary=$1
 suppressions=$2
 tmp=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$tmp"' EXIT
-display=80
-while [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]]; do display=$((display + 1)); done
-export DISPLAY=:$display
-Xvfb "$DISPLAY" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-for _ in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.05; done
-openbox --config-file /dev/null >/dev/null 2>&1 &
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+source "$(dirname "${BASH_SOURCE[0]}")/private_x.sh"
+trap 'kill $(jobs -p) 2>/dev/null || true; stop_private_x; rm -rf "$tmp"' EXIT
+start_private_x "$tmp" 800x600x24 --wm
 
 valgrind --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite \
     --show-leak-kinds=definite --num-callers=30 --suppressions="$suppressions" \

@@ -17,6 +17,25 @@
 
 #include <memory>
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+// Qt 6.7's QTRY_ macros narrow their std::chrono timeout to int inside the macro, so
+// -Wconversion fires at every call site for code of Qt's. The same macro with the
+// conversions spelt out keeps the warning on for the tests' own expressions.
+// clang-format off
+#undef QTRY_IMPL
+#define QTRY_IMPL(expr, timeoutAsGiven) \
+    const auto qt_test_timeoutAsMs = [&] { \
+        using namespace std::chrono_literals; \
+        return std::chrono::milliseconds{timeoutAsGiven}; \
+    }(); \
+    const int qt_test_step = \
+        qt_test_timeoutAsMs.count() < 350 ? int(qt_test_timeoutAsMs.count() / 7 + 1) : 50; \
+    const int qt_test_timeoutValue = int(qt_test_timeoutAsMs.count()); \
+    { QTRY_LOOP_IMPL(expr, qt_test_timeoutValue, qt_test_step) } \
+    QTRY_TIMEOUT_DEBUG_IMPL(expr, qt_test_timeoutValue, qt_test_step)
+// clang-format on
+#endif
+
 namespace TestSupport {
 
 // The embedded dial picture made for a pixel ratio of 1, 2 or 3, in the window's format.

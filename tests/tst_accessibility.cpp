@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSlider>
 #include <QTest>
 
 class TestAccessibility : public QObject
@@ -13,6 +15,7 @@ private Q_SLOTS:
     void names_data();
     void names();
     void buttonNamesFollowTheirCaptions();
+    void endIsAnnouncedOnce();
 };
 
 void TestAccessibility::names_data()
@@ -80,6 +83,46 @@ void TestAccessibility::buttonNamesFollowTheirCaptions()
     mode->click();
     QCOMPARE(QAccessible::queryAccessibleInterface(mode)->text(QAccessible::Name),
              QStringLiteral("Minutes"));
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+namespace {
+QStringList announcements;
+void recordAnnouncement(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::Announcement)
+        announcements << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+}
+} // namespace
+#endif
+
+void TestAccessibility::endIsAnnouncedOnce()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt before 6.8 has no accessibility announcement");
+#else
+    Form1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    announcements.clear();
+    QAccessible::installUpdateHandler(recordAnnouncement);
+    QAccessible::setActive(true);
+    const auto restore = qScopeGuard([] {
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::setActive(false);
+    });
+
+    // Two seconds: the slider moves in sixtieths of the unit.
+    window.findChild<QSlider *>(QStringLiteral("Slider1"))->setValue(2 * 60);
+    window.countdown().startStop();
+    window.countdown().tick();
+    QCOMPARE(announcements, QStringList());
+    window.countdown().tick();
+    QCOMPARE(announcements, QStringList({ QStringLiteral("Time is up") }));
+    // Start with no time left only rings.
+    window.countdown().startStop();
+    QCOMPARE(announcements.size(), 1);
+#endif
 }
 
 QTEST_MAIN(TestAccessibility)

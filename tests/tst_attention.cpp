@@ -52,7 +52,7 @@ int runWithoutBus(int argc, char *argv[])
     QWidget other;
     window.show();
     other.show();
-    QApplication::setActiveWindow(&other);
+    other.activateWindow();
     QCoreApplication::processEvents();
     control<QSlider>(window, "Slider1")->setValue(60);
     control<QPushButton>(window, "Command2")->click();
@@ -91,7 +91,7 @@ private:
     }
     void makeInactive()
     {
-        QApplication::setActiveWindow(&m_other);
+        m_other.activateWindow();
         QTRY_VERIFY(!m_window->isActiveWindow());
     }
 
@@ -160,7 +160,7 @@ void TestAttention::inactiveWindowIsNotifiedOnceAndWithdrawnOnActivation()
     QCOMPARE(m_service.notified.size(), 1);
     QVERIFY(m_service.closed.isEmpty());
 
-    QApplication::setActiveWindow(m_window.get());
+    m_window->activateWindow();
     QTRY_COMPARE(m_service.closed, QList<uint>({ 101 }));
 }
 
@@ -178,7 +178,7 @@ void TestAttention::nextStartWithdrawsTheNotification()
 
 void TestAttention::activeWindowIsNotNotified()
 {
-    QApplication::setActiveWindow(m_window.get());
+    m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     finishOneSecond();
     QTest::qWait(300);

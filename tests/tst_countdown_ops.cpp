@@ -62,7 +62,9 @@ void TestCountdownOps::writes_data()
     QTest::addColumn<Steps>("operation");
     QTest::addColumn<QStringList>("expected");
 
-    const Steps nothing = [](Countdown &, Recorder &) {};
+    const Steps nothing = [](Countdown &, Recorder &) {
+        // The window as it starts.
+    };
     const Steps loaded = [](Countdown &c, Recorder &) { c.reset(); };
     const Steps counting = [](Countdown &c, Recorder &) {
         c.reset();

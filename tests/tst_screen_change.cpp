@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QWindow>
 
 using namespace TestSupport;
 
@@ -17,6 +18,7 @@ class TestScreenChange : public WindowTest
 private Q_SLOTS:
     void initTestCase();
     void dialFollowsTheScreen();
+    void dialFollowsARatioChangeAlone();
 
 private:
     void moveTo(const char *screen, QPoint where);
@@ -77,10 +79,26 @@ void TestScreenChange::dialFollowsTheScreen()
     verifyDialAt(1, { next });
 }
 
+// Since Qt 6.6 a platform may change the ratio apart from the screen change: the dial
+// follows the ratio's own event even when the window hears nothing of the screen.
+void TestScreenChange::dialFollowsARatioChangeAlone()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+    QSKIP("Qt before 6.6 tells a ratio change only with the screen change");
+#else
+    QVERIFY(m_window->windowHandle()->disconnect(m_window.get()));
+    slider()->setValue(7 * 60);
+    click("Command2");
+    moveTo("two", { 900, 100 });
+    verifyDialAt(2, { 7 / 60.0 * FullTurn });
+#endif
+}
+
 int main(int argc, char *argv[])
 {
-    // Two offscreen screens, the second of twice the density, described to Qt's offscreen
-    // platform in a file of its own.
+    // Two offscreen screens described to Qt's offscreen platform in a file of its own, the
+    // second of twice the density. Qt 6.8's offscreen platform ignores a screen's "dpr", so
+    // the ratio comes from the scale factors, which both Qt versions take.
     QTemporaryDir folder;
     QFile config(folder.filePath(QStringLiteral("screens.json")));
     if (!config.open(QIODevice::WriteOnly))
@@ -88,10 +106,11 @@ int main(int argc, char *argv[])
     config.write(R"({ "screens": [
         { "name": "one", "x": 0, "y": 0, "width": 800, "height": 600, "logicalDpi": 96,
           "logicalBaseDpi": 96, "dpr": 1 },
-        { "name": "two", "x": 800, "y": 0, "width": 800, "height": 600, "logicalDpi": 96,
-          "logicalBaseDpi": 96, "dpr": 2 } ] })");
+        { "name": "two", "x": 800, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 96,
+          "logicalBaseDpi": 96, "dpr": 1 } ] })");
     config.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    qputenv("QT_SCREEN_SCALE_FACTORS", "one=1;two=2");
     QApplication app(argc, argv);
     TestScreenChange test;
     return QTest::qExec(&test, argc, argv);

@@ -146,7 +146,7 @@ void TestSettingTime::pagesAndTheWheel()
 
 void TestSettingTime::tabToTheSliderAndStep()
 {
-    QApplication::setActiveWindow(m_window.get());
+    m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Picture2"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -156,7 +156,7 @@ void TestWindowStartup::dialShownUnturned()
 
 void TestWindowStartup::firstFocusAndTabChain()
 {
-    QApplication::setActiveWindow(m_window.get());
+    m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>("Picture2"));
 
@@ -203,7 +203,7 @@ void TestWindowStartup::enterPressesTheFocusedButtonOnly()
     control<QPushButton>("Command2")->click();
     m_window->countdown().tick();
     control<QPushButton>("Command2")->click();
-    QApplication::setActiveWindow(m_window.get());
+    m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QWidget *target = TestSupport::control(*m_window, qPrintable(focus));
     target->setFocus();

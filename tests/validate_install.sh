@@ -3,7 +3,7 @@
 #   validate_install.sh BUILD_DIR APP_ID
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
-require_tools desktop-file-validate appstreamcli man
+require_tools desktop-file-validate appstreamcli
 build=$1
 id=$2
 prefix=$(mktemp -d)

@@ -6,13 +6,15 @@
 set -euo pipefail
 binary=$1
 source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
-require_tools Xvfb openbox xdotool xprop xwininfo xmessage dbus-daemon dbus-monitor setpriv
+source "$(dirname "${BASH_SOURCE[0]}")/private_x.sh"
+require_tools Xvfb openbox xdotool xprop xmessage dbus-daemon dbus-monitor setpriv
 
 tmp=$(mktemp -d)
 chmod 755 "$tmp"
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    stop_private_x
     wait 2>/dev/null || true
     rm -rf "$tmp"
 }
@@ -23,15 +25,7 @@ fail() {
 }
 now_ms() { date +%s%3N; }
 
-display=70
-while [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]]; do display=$((display + 1)); done
-export DISPLAY=:$display
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp -ac >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.05; done
-openbox --config-file /dev/null >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+start_private_x "$tmp" 1024x768x24 --wm || fail "no private X server"
 
 # The id of the mapped Tockaloo window of the process, once there is one.
 window_of() {
@@ -52,7 +46,7 @@ start=(64 296)
 echo "- the window destroyed by another client during a countdown"
 "$binary" >"$tmp/destroyed.out" 2>&1 &
 app=$!
-pids+=($app)
+pids+=("$app")
 id=$(window_of "$app") || fail "no window mapped"
 click "$id" "${reset[@]}"
 click "$id" "${start[@]}"
@@ -73,7 +67,7 @@ started=$(now_ms)
 env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR HOME="$tmp" "${as_user[@]}" "$binary" \
     >"$tmp/nobus.out" 2>&1 &
 app=$!
-pids+=($app)
+pids+=("$app")
 id=$(window_of "$app") || fail "no window mapped"
 mapped=$(($(now_ms) - started))
 ((mapped < 1000)) || fail "the window took $mapped ms to map"
@@ -86,17 +80,17 @@ address=$(head -1 <<<"$bus")
 pids+=("$(tail -1 <<<"$bus")")
 export DBUS_SESSION_BUS_ADDRESS=$address
 dbus-monitor "interface='org.freedesktop.Notifications'" >"$tmp/monitor" 2>/dev/null &
-pids+=($!)
+pids+=("$!")
 "$binary" >"$tmp/attention.out" 2>&1 &
 app=$!
-pids+=($app)
+pids+=("$app")
 id=$(window_of "$app") || fail "no window mapped"
 # One second: the dial, Tab to the slider, Right; then Start.
 click "$id" "${dial[@]}"
 xdotool key --clearmodifiers Tab Right
 click "$id" "${start[@]}"
 xmessage -name away "another window" &
-pids+=($!)
+pids+=("$!")
 other=""
 for _ in $(seq 100); do
     other=$(xdotool search --onlyvisible --classname away 2>/dev/null | head -1 || true)

@@ -3,7 +3,8 @@
 #   xvfb_window.sh TOCKALOO_BINARY
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
-require_tools xvfb-run xwininfo xprop
+source "$(dirname "${BASH_SOURCE[0]}")/private_x.sh"
+require_tools Xvfb xwininfo xprop
 binary=$1
 
 check() {
@@ -34,7 +35,7 @@ check() {
     echo "window $id: 424 x 359, titled Tockaloo, icons 32 and 16"
 }
 
-if [[ ${2:-} != inside ]]; then
-    exec xvfb-run -a -s "-screen 0 800x600x24" "$0" "$binary" inside
-fi
+tmp=$(mktemp -d)
+trap 'stop_private_x; rm -rf "$tmp"' EXIT
+start_private_x "$tmp" 800x600x24
 check

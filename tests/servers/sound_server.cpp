@@ -11,6 +11,13 @@
 
 namespace {
 constexpr int Window = SoundServer::RecordingRate / 100; // 10 ms
+
+bool writeFile(const QString &path, const char *text)
+{
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly)
+           && file.write(text) == qint64(qstrlen(text));
+}
 } // namespace
 
 SoundServer::SoundServer(Kind kind)
@@ -169,6 +176,17 @@ bool SoundServer::startPipeWire(QProcessEnvironment environment)
         return fail(QStringLiteral("dbus-daemon did not listen"));
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                        QStringLiteral("unix:path=") + bus);
+
+    // WirePlumber's bluetooth monitor asks logind for the seat and, with no logind (a
+    // container, a chroot), disconnects. The test server has no bluetooth: 0.4 reads Lua,
+    // 0.5 SPA-JSON, each from its own folder.
+    const QDir config(m_folder.filePath(QStringLiteral("home/.config/wireplumber")));
+    if (!writeFile(config.filePath(QStringLiteral("bluetooth.lua.d/80-tockaloo-off.lua")),
+                   "bluez_monitor.enabled = false\n")
+        || !writeFile(config.filePath(QStringLiteral("wireplumber.conf.d/80-tockaloo-off.conf")),
+                      "wireplumber.profiles = { main = { monitor.bluez = disabled\n"
+                      "  monitor.bluez-midi = disabled } }\n"))
+        return fail(QStringLiteral("the WirePlumber configuration could not be written"));
 
     if (!launch(QStringLiteral("pipewire"), {}, environment))
         return false;

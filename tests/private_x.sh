@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Sourced: a private X server (Xvfb) on a display it picks itself, optionally with a window
+# manager (openbox), for the script tests, scripts/memcheck and bench/run.
+#   start_private_x FOLDER [SCREEN] [--wm]   exports DISPLAY; the pids in private_x_pids
+#   stop_private_x                           stops what start_private_x started
+private_x_pids=()
+
+start_private_x() {
+    local folder=$1 screen=${2:-1024x768x24} wm=${3:-} display=""
+    # -displayfd: Xvfb takes the first free display, sockets in every namespace included,
+    # and writes its number once it accepts connections.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$folder/x-display" >/dev/null 2>&1 &
+    private_x_pids+=($!)
+    for _ in $(seq 200); do
+        if (($(wc -l <"$folder/x-display") >= 1)); then
+            display=$(head -1 "$folder/x-display")
+            break
+        fi
+        kill -0 "${private_x_pids[-1]}" 2>/dev/null || break
+        sleep 0.05
+    done
+    if [[ -z $display ]]; then
+        echo "Xvfb did not start"
+        return 1
+    fi
+    export DISPLAY=:$display
+    if [[ $wm == --wm ]]; then
+        openbox --config-file /dev/null >/dev/null 2>&1 &
+        private_x_pids+=($!)
+        for _ in $(seq 200); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && return 0
+            sleep 0.05
+        done
+        echo "openbox did not start"
+        return 1
+    fi
+}
+
+stop_private_x() {
+    local pid
+    for pid in "${private_x_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${private_x_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    private_x_pids=()
+}
