@@ -57,29 +57,26 @@ void Attention::countdownFinished(const QString &setTime)
            << QStringLiteral("Time is up")
            << QStringLiteral("The countdown of %1 has ended.").arg(setTime) << QStringList()
            << hints << qint32(-1);
-    m_sending = true;
-    m_withdrawWhenSent = false;
+    const quint64 sentAfter = m_withdrawals;
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(notify), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this](QDBusPendingCallWatcher *call) {
+            [this, sentAfter](QDBusPendingCallWatcher *call) {
                 call->deleteLater();
-                m_sending = false;
                 const QDBusPendingReply<uint> reply = *call;
                 if (reply.isError())
                     return;
-                m_notification = reply.value();
-                if (m_withdrawWhenSent)
-                    withdraw();
+                if (m_withdrawals != sentAfter)
+                    closeNotification(reply.value());
+                else
+                    m_notifications << reply.value();
             });
 }
 
 void Attention::withdraw()
 {
-    if (m_sending)
-        m_withdrawWhenSent = true;
-    if (m_notification == 0)
-        return;
-    closeNotification(std::exchange(m_notification, 0));
+    ++m_withdrawals;
+    for (const uint id : std::exchange(m_notifications, {}))
+        closeNotification(id);
 }
 
 void Attention::closeNotification(uint id)

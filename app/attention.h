@@ -29,8 +29,9 @@ private:
     void closeNotification(uint id);
 
     QWidget *m_window;
-    uint m_notification = 0;
-    // A Notify whose reply has not come yet: withdrawn as soon as its id is known.
-    bool m_sending = false;
-    bool m_withdrawWhenSent = false;
+    // The notifications shown; one, unless the server is slow to answer.
+    QList<uint> m_notifications;
+    // Counts withdrawals. A Notify whose reply comes after a withdrawal is closed as soon as
+    // its id is known, whatever order and delay the server's replies come in.
+    quint64 m_withdrawals = 0;
 };

@@ -10,9 +10,11 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -266,11 +268,23 @@ Bell::Bell(Caching caching, QObject *parent)
     , m_worker(std::make_shared<BellWorker>(caching))
 {
     m_worker->setOwner(this);
-    std::thread([worker = m_worker] { worker->run(); }).detach();
+    try {
+        std::thread([worker = m_worker] { worker->run(); }).detach();
+    } catch (const std::system_error &error) {
+        // No thread to be had (a process limit): every ring is the windowing system's bell,
+        // which never blocks.
+        m_worker.reset();
+        std::fprintf(stderr,
+                     "tockaloo: warning: no thread for the sound (%s); the bell is the "
+                     "windowing system's\n",
+                     error.what());
+    }
 }
 
 Bell::~Bell()
 {
+    if (!m_worker)
+        return;
     m_worker->detachOwner();
     m_worker->post({ BellWorker::Kind::Quit });
     // A worker stuck in the sound system is left behind: it holds nothing of ours, and the
@@ -280,12 +294,18 @@ Bell::~Bell()
 
 void Bell::prepare()
 {
+    if (!m_worker)
+        return;
     m_worker->post({ BellWorker::Kind::Prepare });
 }
 
 void Bell::ring()
 {
     const quint64 ring = ++m_lastRing;
+    if (!m_worker) {
+        QTimer::singleShot(0, this, [this] { finishRing(false, Sound::WindowSystemBell); });
+        return;
+    }
     m_worker->post({ BellWorker::Kind::Ring, ring });
     QTimer::singleShot(FallbackDelay, this, [this, ring] {
         if (m_worker->takeOver(ring))
@@ -305,7 +325,11 @@ void Bell::finishRing(bool heard, Sound sound)
 void Bell::quietSoundLibraries()
 {
     // libpulse writes its errors (an unusable runtime folder, a failed mmap) to standard
-    // error unless given a log file. The user's own choice stands.
-    if (!qEnvironmentVariableIsSet("PULSE_LOG_FILE") && !qEnvironmentVariableIsSet("PULSE_LOG"))
-        qputenv("PULSE_LOG_FILE", "/dev/null");
+    // error; sent to the journal they stay out of the terminal. A user who chose where
+    // libpulse logs keeps that.
+    for (const char *name : { "PULSE_LOG", "PULSE_LOG_LEVEL", "PULSE_LOG_SYSLOG",
+                              "PULSE_LOG_JOURNAL", "PULSE_LOG_FILE" })
+        if (qEnvironmentVariableIsSet(name))
+            return;
+    qputenv("PULSE_LOG_JOURNAL", "1");
 }

@@ -16,13 +16,20 @@
 
 #include <xcb/xcb.h>
 
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 namespace Startup {
 
 namespace {
+
+constexpr double MinimumScaleFactor = 0.25;
+constexpr double MaximumScaleFactor = 8;
 
 constexpr char Usage[] =
     "Usage: tockaloo [--help | --version]\n"
@@ -32,6 +39,34 @@ constexpr char Usage[] =
     "\n"
     "  -h, --help   show this help and exit\n"
     "  --version    show the version and exit\n";
+
+// An argument echoed into a message, with control characters escaped: a newline or a
+// terminal escape in it must not split the line or reach the terminal.
+QString escaped(const QString &text)
+{
+    QString result;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code == u'\n')
+            result += QStringLiteral("\\n");
+        else if (code == u'\t')
+            result += QStringLiteral("\\t");
+        else if (code < 0x20 || (code >= 0x7f && code < 0xa0))
+            result += QStringLiteral("\\x%1").arg(uint(code), 2, 16, QChar(u'0'));
+        else
+            result += c;
+    }
+    return result;
+}
+
+// As GNU tools do: output that could not be written is a failure.
+int finishOutput()
+{
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    std::fprintf(stderr, "tockaloo: write error: %s\n", std::strerror(errno));
+    return 1;
+}
 
 } // namespace
 
@@ -58,19 +93,38 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
         error =
             QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().first());
     if (!error.isEmpty()) {
-        std::fprintf(stderr, "tockaloo: %s Try 'tockaloo --help'.\n", qUtf8Printable(error));
+        std::fprintf(stderr, "tockaloo: %s Try 'tockaloo --help'.\n",
+                     qUtf8Printable(escaped(error)));
         return 2;
     }
     if (parser.isSet(help))
         std::fputs(Usage, stdout);
-    else
+    else if (parser.isSet(version))
         std::printf("tockaloo %s\n", TOCKALOO_VERSION);
-    return 0;
+    else // "--" alone ends the options and gives no argument.
+        return std::nullopt;
+    return finishOutput();
 }
 
 void prepareEnvironment()
 {
     Bell::quietSoundLibraries();
+
+    // Qt takes any scale factor and then shows an unmapped 1x1 window, crashes, or makes a
+    // window of 32767 pixels. Outside its range the window shows at scale 1.
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        const QByteArray value = qgetenv("QT_SCALE_FACTOR");
+        bool ok = false;
+        const double factor = value.toDouble(&ok);
+        if (!ok || !std::isfinite(factor) || factor < MinimumScaleFactor
+            || factor > MaximumScaleFactor) {
+            std::fprintf(stderr,
+                         "tockaloo: warning: ignoring QT_SCALE_FACTOR=%s: not a number from "
+                         "0.25 to 8\n",
+                         qUtf8Printable(escaped(QString::fromLocal8Bit(value))));
+            qunsetenv("QT_SCALE_FACTOR");
+        }
+    }
 
     // With no session bus to be found, libdbus would try to autolaunch one, and Qt's
     // start-up would wait seconds for it. An address that fails at once rules that out.
@@ -88,25 +142,6 @@ int savedStandardError = -1;
 int heldStandardError = -1;
 QtMessageHandler previousHandler = nullptr;
 
-void releaseStandardError(bool replay)
-{
-    if (savedStandardError < 0)
-        return;
-    std::fflush(stderr);
-    dup2(savedStandardError, STDERR_FILENO);
-    close(savedStandardError);
-    savedStandardError = -1;
-    if (replay) {
-        char buffer[4096];
-        lseek(heldStandardError, 0, SEEK_SET);
-        for (ssize_t n; (n = read(heldStandardError, buffer, sizeof buffer)) > 0;)
-            if (write(STDERR_FILENO, buffer, size_t(n)) != n)
-                break;
-    }
-    close(heldStandardError);
-    heldStandardError = -1;
-}
-
 QByteArray heldText()
 {
     QByteArray text;
@@ -115,6 +150,22 @@ QByteArray heldText()
     for (ssize_t n; (n = read(heldStandardError, buffer, sizeof buffer)) > 0;)
         text.append(buffer, n);
     return text;
+}
+
+void releaseStandardError(bool replay)
+{
+    if (savedStandardError < 0)
+        return;
+    std::fflush(stderr);
+    const QByteArray held = replay ? heldText() : QByteArray();
+    dup2(savedStandardError, STDERR_FILENO);
+    close(savedStandardError);
+    savedStandardError = -1;
+    if (!held.isEmpty() && write(STDERR_FILENO, held.constData(), size_t(held.size())) < 0) {
+        // Nowhere to tell it.
+    }
+    close(heldStandardError);
+    heldStandardError = -1;
 }
 
 QByteArray displayNames()
@@ -150,15 +201,34 @@ void platformMessage(QtMsgType type, const QMessageLogContext &context, const QS
     _exit(1);
 }
 
+// Once running, Qt's note on a lost X connection is told as ours; Qt then exits with 1.
+void runningMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("The X11 connection broke"))) {
+        std::fprintf(stderr, "tockaloo: lost the connection to the display (%s)\n",
+                     displayNames().constData());
+        std::fflush(stderr);
+        return;
+    }
+    previousHandler(type, context, message);
+}
+
 } // namespace
 
 PlatformGuard::PlatformGuard()
 {
+    // Short of file descriptors, standard error is not held: messages then go out as
+    // they come, and none is lost.
     heldStandardError = memfd_create("tockaloo-start-up", MFD_CLOEXEC);
     if (heldStandardError >= 0) {
         std::fflush(stderr);
-        savedStandardError = dup(STDERR_FILENO);
-        dup2(heldStandardError, STDERR_FILENO);
+        savedStandardError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+        if (savedStandardError < 0 || dup2(heldStandardError, STDERR_FILENO) < 0) {
+            if (savedStandardError >= 0)
+                close(savedStandardError);
+            close(heldStandardError);
+            savedStandardError = heldStandardError = -1;
+        }
     }
     previousHandler = qInstallMessageHandler(&platformMessage);
 }
@@ -170,10 +240,8 @@ PlatformGuard::~PlatformGuard()
 
 void PlatformGuard::started()
 {
-    if (previousHandler) {
-        qInstallMessageHandler(previousHandler);
-        previousHandler = nullptr;
-    }
+    if (previousHandler)
+        qInstallMessageHandler(&runningMessage);
     releaseStandardError(true);
 }
 

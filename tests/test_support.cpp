@@ -116,6 +116,13 @@ QString missingTools(const QStringList &tools)
     return missing.join(QStringLiteral(", "));
 }
 
+QString programErrors(const QByteArray &standardError)
+{
+    QByteArrayList lines = standardError.split('\n');
+    lines.removeIf([](const QByteArray &line) { return line.startsWith("QStandardPaths: "); });
+    return QString::fromLocal8Bit(lines.join('\n'));
+}
+
 bool underCi()
 {
     return qgetenv("CI") == "true";

@@ -66,6 +66,10 @@ QStringList unfitTexts(const QWidget &window);
 QString missingTools(const QStringList &tools);
 bool underCi();
 
+// A child's standard error without Qt's note on a missing runtime folder, which a run as
+// root gives and which is not the program's.
+QString programErrors(const QByteArray &standardError);
+
 // Each test function gets a new window, shown and exposed; cleanup() destroys it.
 class WindowTest : public QObject
 {

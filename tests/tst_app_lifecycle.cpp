@@ -2,6 +2,7 @@
 // child process (this same program, told what to do by TOCKALOO_CHILD).
 #include "checked_arith.h"
 #include "form1.h"
+#include "test_support.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -82,11 +83,8 @@ void TestAppLifecycle::ends()
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), exitCode);
     QCOMPARE(child.readAllStandardOutput(), QByteArray("counting\n"));
-    QByteArray stderrText = child.readAllStandardError();
-    // Qt's own start-up notes are not ours.
-    QByteArrayList lines = stderrText.split('\n');
-    lines.removeIf([](const QByteArray &line) { return line.startsWith("QStandardPaths:"); });
-    QCOMPARE(lines.join('\n').trimmed(), errorOutput.trimmed());
+    QCOMPARE(TestSupport::programErrors(child.readAllStandardError()).trimmed().toLocal8Bit(),
+             errorOutput.trimmed());
 }
 
 int main(int argc, char *argv[])

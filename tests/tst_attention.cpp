@@ -7,8 +7,12 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -18,7 +22,7 @@ using namespace TestSupport;
 namespace {
 
 // Owns org.freedesktop.Notifications on the private bus and notes every call.
-class NotificationService : public QObject
+class NotificationService : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
@@ -31,13 +35,22 @@ public:
     };
     QList<Notification> notified;
     QList<uint> closed;
+    // A slow server: Notify answers this long after the call.
+    int replyDelay = 0;
 
 public Q_SLOTS:
     uint Notify(const QString &appName, uint, const QString &icon, const QString &summary,
                 const QString &body, const QStringList &, const QVariantMap &hints, int)
     {
         notified << Notification { appName, icon, summary, body, hints };
-        return uint(100 + notified.size());
+        const uint id = uint(100 + notified.size());
+        if (replyDelay > 0) {
+            setDelayedReply(true);
+            QTimer::singleShot(
+                replyDelay, this,
+                [bus = connection(), reply = message().createReply(id)] { bus.send(reply); });
+        }
+        return id;
     }
     void CloseNotification(uint id) { closed << id; }
     QStringList GetCapabilities() { return { QStringLiteral("body") }; }
@@ -78,6 +91,7 @@ private Q_SLOTS:
     void nextStartWithdrawsTheNotification();
     void activeWindowIsNotNotified();
     void startWithNoTimeLeftIsNotNotified();
+    void slowServerLeavesNothingOpen();
     void noSessionBus();
 
 private:
@@ -174,6 +188,23 @@ void TestAttention::nextStartWithdrawsTheNotification()
     control<QPushButton>(*m_window, "Command3")->click();
     control<QPushButton>(*m_window, "Command2")->click();
     QTRY_COMPARE(m_service.closed, QList<uint>({ 101 }));
+}
+
+// Two unattended ends while the server still owes the first reply: once the window is
+// active, both notifications are closed.
+void TestAttention::slowServerLeavesNothingOpen()
+{
+    m_service.replyDelay = 800;
+    const auto restore = qScopeGuard([this] { m_service.replyDelay = 0; });
+    makeInactive();
+    finishOneSecond();
+    finishOneSecond();
+    QTRY_COMPARE(m_service.notified.size(), 2);
+    // The first is closed when its late reply comes, the second when the window is active.
+    QTRY_COMPARE(m_service.closed, QList<uint>({ 101 }));
+    QTest::qWait(1000);
+    m_window->activateWindow();
+    QTRY_COMPARE(m_service.closed, QList<uint>({ 101, 102 }));
 }
 
 void TestAttention::activeWindowIsNotNotified()

@@ -1,12 +1,16 @@
 // The real program's command line and start-up failures, each run as a child process: its
 // exit status, what it prints, and whether it stays up with a window.
+#include "test_support.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 // Still running this long after the start: the window is up.
@@ -31,8 +35,18 @@ class TestCommandLine : public QObject
 private Q_SLOTS:
     void run_data();
     void run();
+    void harshSetting_data();
+    void harshSetting();
+    void lostDisplay();
 
 private:
+    enum class Setting { OutputFull, ThreadLimit };
+    // Runs the program with those arguments and that environment (NAME=value sets, NAME
+    // alone removes), behind a wrapper command if any, and checks how it ends and prints.
+    void verifyRun(const QStringList &wrapper, const QStringList &arguments,
+                   const QStringList &environment, int status, const QString &out,
+                   const QString &err, const QString &outputFile = QString());
+
     QTemporaryDir m_folder;
 };
 
@@ -68,6 +82,33 @@ void TestCommandLine::run_data()
                              << unknown.arg(QStringLiteral("bogus"));
     QTest::newRow("a word") << QStringList { "now" } << offscreen << 2 << nothing
                             << "tockaloo: unexpected argument 'now'\\. Try 'tockaloo --help'\\.\n";
+
+    QTest::newRow("-- alone: the window")
+        << QStringList { "--" } << offscreen << KeepsRunning << nothing << nothing;
+    QTest::newRow("a word after --")
+        << QStringList { "--", "now" } << offscreen << 2 << nothing
+        << "tockaloo: unexpected argument 'now'\\. Try 'tockaloo --help'\\.\n";
+    // A newline or a terminal escape in an argument is shown, not obeyed.
+    QTest::newRow("control characters")
+        << QStringList { "--a\nb\x1b[31m\x7f" } << offscreen << 2 << nothing
+        << unknown.arg(QStringLiteral("a\\\\nb\\\\x1b\\[31m\\\\x7f"));
+
+    // Scale factors Qt cannot use: one line, and the window at scale 1.
+    for (const char *factor : { "0", "-1", "nan", "inf", "1e9", "100", "two" })
+        QTest::addRow("QT_SCALE_FACTOR=%s", factor)
+            << QStringList()
+            << (offscreen
+                + QStringList { QLatin1String("QT_SCALE_FACTOR=") + QLatin1String(factor) })
+            << KeepsRunning << nothing
+            << QStringLiteral("tockaloo: warning: ignoring QT_SCALE_FACTOR=%1: not a number from "
+                              "0\\.25 to 8\n")
+                   .arg(QRegularExpression::escape(QLatin1String(factor)));
+    for (const char *factor : { "1.25", "2.75" })
+        QTest::addRow("QT_SCALE_FACTOR=%s", factor)
+            << QStringList()
+            << (offscreen
+                + QStringList { QLatin1String("QT_SCALE_FACTOR=") + QLatin1String(factor) })
+            << KeepsRunning << nothing << nothing;
 
     // Start-up failures: one line and status 1, never an abort.
     const QString noDisplay = QStringLiteral(
@@ -112,7 +153,100 @@ void TestCommandLine::run()
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
+    verifyRun({}, arguments, environment, status, out, err);
+}
 
+void TestCommandLine::harshSetting_data()
+{
+    QTest::addColumn<int>("setting");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");
+    const QString writeError = QStringLiteral("tockaloo: write error: No space left on device\n");
+    QTest::newRow("--help to a full disk")
+        << int(Setting::OutputFull) << QStringList { "--help" } << 1 << writeError;
+    QTest::newRow("--version to a full disk")
+        << int(Setting::OutputFull) << QStringList { "--version" } << 1 << writeError;
+    // No thread to be had for the bell, as a user with no home: one line, and the window.
+    QTest::newRow("a process limit") << int(Setting::ThreadLimit) << QStringList() << KeepsRunning
+                                     << "tockaloo: warning: no thread for the sound \\(.*\\); "
+                                        "the bell is the windowing system's\n";
+}
+
+void TestCommandLine::harshSetting()
+{
+    QFETCH(int, setting);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+    const QStringList offscreen { QStringLiteral("QT_QPA_PLATFORM=offscreen") };
+    if (Setting(setting) == Setting::OutputFull) {
+        verifyRun({}, arguments, offscreen, status, QString(), err, QStringLiteral("/dev/full"));
+        return;
+    }
+    // The limit binds only an unprivileged user, and counts every process of that user: a
+    // user id of this test's own has no other.
+    if (geteuid() != 0)
+        QSKIP("needs root, to run the program as a user of its own");
+    if (QStandardPaths::findExecutable(QStringLiteral("prlimit")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        QFAIL("prlimit and setpriv (util-linux) are missing");
+    verifyRun({ QStringLiteral("prlimit"), QStringLiteral("--nproc=1"), QStringLiteral("setpriv"),
+                QStringLiteral("--reuid=65531"), QStringLiteral("--regid=65531"),
+                QStringLiteral("--clear-groups") },
+              arguments, offscreen + QStringList { "HOME=/nonexistent", "XDG_RUNTIME_DIR" }, status,
+              QString(), err);
+}
+
+// The X server killed under a running window: one line of ours and status 1.
+void TestCommandLine::lostDisplay()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            QFAIL("CI lacks Xvfb: install-deps --test installs it");
+        QSKIP("Xvfb not installed (scripts/install-deps --test)");
+    }
+    int pipe[2];
+    QVERIFY(::pipe(pipe) == 0);
+    QProcess server;
+    server.setStandardOutputFile(QProcess::nullDevice());
+    server.setStandardErrorFile(QProcess::nullDevice());
+    server.setChildProcessModifier([&pipe] { ::close(pipe[0]); });
+    server.start(QStringLiteral("Xvfb"), { QStringLiteral("-displayfd"), QString::number(pipe[1]),
+                                           QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+    ::close(pipe[1]);
+    QVERIFY(server.waitForStarted());
+    // Xvfb writes the display's number once it accepts connections.
+    QByteArray number;
+    char c = 0;
+    while (::read(pipe[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    ::close(pipe[0]);
+    QVERIFY2(!number.isEmpty(), "Xvfb did not start");
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("DISPLAY"), QLatin1String(":") + QLatin1String(number));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(TOCKALOO_BINARY), QStringList());
+    QVERIFY(child.waitForStarted());
+    QVERIFY2(!child.waitForFinished(RunningAfter), "the program ended on a working display");
+    server.kill();
+    QVERIFY(server.waitForFinished(5000));
+    QVERIFY(child.waitForFinished(5000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 1);
+    QCOMPARE(TestSupport::programErrors(child.readAllStandardError()),
+             QLatin1String("tockaloo: lost the connection to the display (DISPLAY=:")
+                 + QLatin1String(number) + QLatin1String(")\n"));
+}
+
+void TestCommandLine::verifyRun(const QStringList &wrapper, const QStringList &arguments,
+                                const QStringList &environment, int status, const QString &out,
+                                const QString &err, const QString &outputFile)
+{
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString &setting : environment) {
         const qsizetype equals = setting.indexOf(u'=');
@@ -123,7 +257,13 @@ void TestCommandLine::run()
     }
     QProcess child;
     child.setProcessEnvironment(env);
-    child.start(QStringLiteral(TOCKALOO_BINARY), arguments);
+    if (!outputFile.isEmpty())
+        child.setStandardOutputFile(outputFile);
+    if (wrapper.isEmpty())
+        child.start(QStringLiteral(TOCKALOO_BINARY), arguments);
+    else
+        child.start(wrapper.first(),
+                    wrapper.mid(1) + QStringList { QStringLiteral(TOCKALOO_BINARY) } + arguments);
     QVERIFY(child.waitForStarted());
     const bool finished = child.waitForFinished(status == KeepsRunning ? RunningAfter : 20000);
     if (status == KeepsRunning) {
@@ -136,10 +276,7 @@ void TestCommandLine::run()
         QCOMPARE(child.exitCode(), status);
     }
     const QString stdOut = QString::fromLocal8Bit(child.readAllStandardOutput());
-    // Qt's note on a missing runtime folder, when run as root, is not the program's.
-    QByteArrayList lines = child.readAllStandardError().split('\n');
-    lines.removeIf([](const QByteArray &line) { return line.startsWith("QStandardPaths: "); });
-    const QString stdErr = QString::fromLocal8Bit(lines.join('\n'));
+    const QString stdErr = TestSupport::programErrors(child.readAllStandardError());
     auto whole = [](const QString &pattern) {
         return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
     };
