@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tockaloo developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // How the parts meet: Form1 is the one window. It owns the controls, and a Countdown that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tockaloo developers
+// SPDX-License-Identifier: MIT
+
 #include "form1.h"
 #include "startup.h"
 #include "tockaloo_config.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tockaloo developers
+// SPDX-License-Identifier: MIT
+
 // When the bell is heard: the onset of sound at a private server's null sink, measured from
 // the moment the countdown's last tick was due. In each round, in turn: the real window with
 // the bell's sample cached in the server, the same with caching off, and paplay of the same

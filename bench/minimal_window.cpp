@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tockaloo developers
+// SPDX-License-Identifier: MIT
+
 // The toolkit's floor: a bare Qt Widgets window with a slider and a label, nothing of
 // Tockaloo. With --tick it counts the label down once a second, the least a countdown does.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tockaloo developers
+// SPDX-License-Identifier: MIT
+
 // Time from exec to the first window being mapped, and the peak resident memory, of a
 // program started under the current X display.
 //

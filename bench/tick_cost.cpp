@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tockaloo developers
+// SPDX-License-Identifier: MIT
+
 // The cost of one tick: RotateDial at a few angles next to a memcpy of the same image, the
 // floor for touching every pixel once, and a whole tick of the real window.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tockaloo developers
+// SPDX-License-Identifier: MIT
+
 // How exactly the real window keeps time: loads N seconds, presses Start, and notes with a
 // monotonic clock when each tick lands and when the countdown ends.
 //

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tockaloo developers
+# SPDX-License-Identifier: MIT
+
 # The Debian package, built by scripts/package with `cpack -G DEB`, and the files Debian
 # puts beside every program: the copyright, the changelog and the manual page.
 set(CMAKE_INSTALL_DOCDIR share/doc/tockaloo)
@@ -53,7 +56,7 @@ while a picture of a dial turns so that the number under its mark is the time
 left. At zero it rings the desktop's bell once and stops; when the window is
 not the active one it also asks for attention and sends a desktop
 notification. Stop pauses, Start resumes, and Reset loads the set time again.")
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSES/MIT.txt)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${TOCKALOO_DEB_REVISION})
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tockaloo.org/")
 set(CPACK_STRIP_FILES ON)

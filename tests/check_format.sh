@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tockaloo developers
+# SPDX-License-Identifier: MIT
 # The C++ sources follow .clang-format.
 #   check_format.sh SOURCE_DIR
 # The code satisfies the clang-format of both supported releases: 14 (Debian 12) and 19

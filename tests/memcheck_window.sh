@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tockaloo developers
+# SPDX-License-Identifier: MIT
 # For scripts/memcheck: the real program under valgrind on Xvfb with openbox, through a short countdown
 # with the bell, until its window is closed. Any memory error or definite leak fails.
 #   memcheck_window.sh TOCKALOO_BINARY SUPPRESSIONS

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tockaloo developers
+# SPDX-License-Identifier: MIT
 # Builds the Debian package as scripts/package does and holds it to Debian's checker:
 # lintian --pedantic finds no error and no warning, the installed program has no RUNPATH
 # and binds now, and the manual page renders without a warning.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tockaloo developers
+# SPDX-License-Identifier: MIT
 # Sourced: a private X server (Xvfb) on a display it picks itself, optionally with a window
 # manager (openbox), for the script tests, scripts/memcheck and bench/run.
 #   start_private_x FOLDER [SCREEN] [--wm]   exports DISPLAY; the pids in private_x_pids

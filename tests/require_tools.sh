@@ -1,3 +1,6 @@
+# shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 The Tockaloo developers
+# SPDX-License-Identifier: MIT
 # Sourced by the script tests: exits 77 (CTest's skip) when a tool is missing, or fails
 # under CI=true, where every tool is installed and nothing may skip silently.
 require_tools() {

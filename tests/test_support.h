@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tockaloo developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What the tests share: the dial pictures, the window's controls by name, a fresh shown

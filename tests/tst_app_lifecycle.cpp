@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tockaloo developers
+// SPDX-License-Identifier: MIT
+
 // How the program ends, seen from outside: each case runs the real application object in a
 // child process (this same program, told what to do by TOCKALOO_CHILD).
 #include "checked_arith.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tockaloo developers
+// SPDX-License-Identifier: MIT
+
 // The signal outside the window at the end of a countdown, on a private session bus
 // (dbus-daemon --session) with a stand-in for the desktop's notification service.
 #include "startup.h"

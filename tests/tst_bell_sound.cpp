@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tockaloo developers
+// SPDX-License-Identifier: MIT
+
 // The bell on real sound servers: a private PulseAudio whose null sink's monitor is recorded
 // (and a private PipeWire for its restart), a server that accepts and never answers, and the
 // window on a headless Wayland compositor.

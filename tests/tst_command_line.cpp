@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Tockaloo developers
+// SPDX-License-Identifier: MIT
+
 // The real program's command line and start-up failures, each run as a child process: its
 // exit status, what it prints, and whether it stays up with a window.
 #include "test_support.h"
+#include "tockaloo_config.h"
 
 #include <QDir>
 #include <QProcess>
@@ -70,7 +74,9 @@ void TestCommandLine::run_data()
     QTest::newRow("-h") << QStringList { "-h" } << offscreen << 0 << "Usage: tockaloo (.*\n)+"
                         << nothing;
     QTest::newRow("--version") << QStringList { "--version" } << offscreen << 0
-                               << "tockaloo 1\\.0\\.0\n"
+                               << "tockaloo "
+                                      + QRegularExpression::escape(QStringLiteral(TOCKALOO_VERSION))
+                                      + "\n"
                                << nothing;
     // Qt's own options would change the window; the program takes none of them.
     for (const char *option : { "reverse", "qwindowtitle", "style", "stylesheet", "platform",

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tockaloo developers
+// SPDX-License-Identifier: MIT
+
 // The order and choice of writes of each countdown operation, seen through a recording
 // stand-in for the window's controls and a real dial surface.
 #include "countdown_ops.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tockaloo developers
+// SPDX-License-Identifier: MIT
+
 // Countdowns on the real window, with the tick run directly except in the one real-time test.
 #include "test_support.h"
 #include "timer_state.h"

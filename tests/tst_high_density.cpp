@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tockaloo developers
+// SPDX-License-Identifier: MIT
+
 // Run at QT_SCALE_FACTOR 2, 3 and 1.5 (see CMakeLists.txt): every control fits and shows its
 // text, and the dial is drawn at the screen's resolution, as crisp as the text.
 #include "dial_rotation.h"

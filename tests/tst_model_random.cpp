@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tockaloo developers
+// SPDX-License-Identifier: MIT
+
 // Random user actions and ticks on the real window, checked after every step against a small
 // reference model of how the countdown behaves. Each row is one fixed seed; a failure names
 // the seed and the step, and `tst_model_random run:"seed N"` replays it.

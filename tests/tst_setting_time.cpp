@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tockaloo developers
+// SPDX-License-Identifier: MIT
+
 // Setting the time with the real slider and mode button, by key and mouse events.
 #include "test_support.h"
 #include "timer_state.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tockaloo developers
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and validates what a desktop reads.
 #   validate_install.sh BUILD_DIR APP_ID
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tockaloo developers
+# SPDX-License-Identifier: MIT
 # The real program on a real X server with a window manager (Xvfb and openbox) and a private
 # session bus: the window destroyed by another client, start-up with no session bus, and
 # the signal outside the window at the end of a countdown.
@@ -28,9 +30,10 @@ now_ms() { date +%s%3N; }
 start_private_x "$tmp" 1024x768x24 --wm || fail "no private X server"
 
 # The id of the mapped Tockaloo window of the process, once there is one.
+# Generous: a sanitizer build on two busy cores takes seconds to start.
 window_of() {
-    local id
-    for _ in $(seq 200); do
+    local id deadline=$((SECONDS + 30))
+    while ((SECONDS < deadline)); do
         id=$(xdotool search --onlyvisible --pid "$1" --name '^Tockaloo$' 2>/dev/null | head -1 || true)
         [[ -n $id ]] && { echo "$id"; return 0; }
         sleep 0.02
@@ -70,7 +73,8 @@ app=$!
 pids+=("$app")
 id=$(window_of "$app") || fail "no window mapped"
 mapped=$(($(now_ms) - started))
-((mapped < 1000)) || fail "the window took $mapped ms to map"
+# Well under the 3 s a bus autolaunch would take.
+((mapped < 2500)) || fail "the window took $mapped ms to map"
 kill "$app"
 echo "  mapped after $mapped ms"
 
@@ -99,9 +103,14 @@ for _ in $(seq 100); do
 done
 [[ -n $other ]] || fail "the other window did not map"
 xdotool windowactivate "$other"
-sleep 1.5
+# The one-second countdown ends; a busy machine may take longer.
+for _ in $(seq 50); do
+    xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_DEMANDS_ATTENTION && break
+    sleep 0.1
+done
 xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_DEMANDS_ATTENTION \
     || fail "the window did not ask for attention: $(xprop -id "$id" _NET_WM_STATE)"
+sleep 0.3
 notified=$(grep -c 'member=Notify' "$tmp/monitor" || true)
 ((notified == 1)) || fail "$notified notifications at the end, not 1"
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tockaloo developers
+# SPDX-License-Identifier: MIT
 # What only a real X window shows: Tockaloo mapped at its fixed size, titled, with both icons.
 #   xvfb_window.sh TOCKALOO_BINARY
 set -euo pipefail

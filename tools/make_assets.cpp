@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tockaloo developers
+// SPDX-License-Identifier: MIT
+
 // Draws Tockaloo's pictures: the dial (dial.bmp, and dial@2x.png and dial@3x.png for screens
 // of pixel ratio 2 and 3, from the same drawing), the window icon (tockaloo.ico, 16 colours
 // at 32 and 16 pixels) and the clock icon as PNGs for the desktop's icon theme.

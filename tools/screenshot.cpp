@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tockaloo developers
+// SPDX-License-Identifier: MIT
+
 // Takes the README's picture of the real window, offscreen, in the middle of a countdown.
 //
 //   tockaloo-screenshot OUTPUT.png

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tockaloo developers
+# SPDX-License-Identifier: MIT
+# Every file git knows carries its copyright and licence (the REUSE specification).
+#   check_reuse.sh SOURCE_DIR
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
+require_tools reuse git python3
+source_dir=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+# A copy of what git holds, so that build folders and untracked files do not count.
+(cd "$source_dir" && git ls-files -z --cached --others --exclude-standard | xargs -0 -r \
+    sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh | tar --null -T - -cf -) |
+    tar -x -C "$tmp"
+cd "$tmp"
+git init -q
+# reuse before 3 (Debian 12's 1.1) reads .reuse/dep5, not REUSE.toml: the same facts.
+if (($(reuse --version | grep -o '[0-9][0-9]*' | head -1) < 3)); then
+    mkdir -p .reuse
+    python3 - <<'PY'
+import tomllib
+data = tomllib.load(open("REUSE.toml", "rb"))
+out = ["Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/", ""]
+for a in data["annotations"]:
+    paths = a["path"] if isinstance(a["path"], list) else [a["path"]]
+    out += ["Files: " + " ".join(p.replace("**", "*") for p in paths),
+            "Copyright: " + a["SPDX-FileCopyrightText"],
+            "License: " + a["SPDX-License-Identifier"], ""]
+open(".reuse/dep5", "w").write("\n".join(out))
+PY
+    rm REUSE.toml
+fi
+reuse lint
