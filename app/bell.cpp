@@ -10,33 +10,99 @@
 
 #include <alsa/asoundlib.h>
 #include <canberra.h>
+#include <pulse/pulseaudio.h>
+#include <sndfile.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <mutex>
+#include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::atomic<bool> leftBehind { false };
 
 // Without a sound card ALSA prints its lookup failures on standard error; a timer with no
 // sound should stay quiet and fall back instead.
 void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) { }
 
-// libcanberra loads and unloads its drivers through libltdl, whose lists are shared by the
-// whole process and not thread-safe: contexts are opened and destroyed under this one lock,
-// whichever Bell's worker does it. Never destroyed, as a worker left behind may still use
-// it while the program exits.
+// The sound theme's file for a sound: the user's and the system's data folders, the
+// freedesktop theme, as the sound theme specification lays them out.
+std::string themeSound(const char *name)
+{
+    std::vector<std::filesystem::path> folders;
+    if (const char *home = std::getenv("XDG_DATA_HOME"); home && *home)
+        folders.emplace_back(home);
+    else if (const char *user = std::getenv("HOME"); user && *user)
+        folders.push_back(std::filesystem::path(user) / ".local/share");
+    const char *dirs = std::getenv("XDG_DATA_DIRS");
+    std::string list = dirs && *dirs ? dirs : "/usr/local/share:/usr/share";
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t end = std::min(list.find(':', start), list.size());
+        if (end > start)
+            folders.emplace_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    for (const auto &folder : folders) {
+        for (const char *extension : { ".oga", ".ogg", ".wav" }) {
+            const auto file =
+                folder / "sounds/freedesktop/stereo" / (std::string(name) + extension);
+            std::error_code error;
+            if (std::filesystem::is_regular_file(file, error))
+                return file.string();
+        }
+    }
+    return {};
+}
+
+// The bell as 16-bit samples, decoded once.
+struct Samples
+{
+    std::vector<int16_t> data;
+    pa_sample_spec format {};
+    std::size_t bytes() const { return data.size() * sizeof(int16_t); }
+};
+
+Samples decode(const std::string &file)
+{
+    Samples samples;
+    SF_INFO info {};
+    SNDFILE *sound = sf_open(file.c_str(), SFM_READ, &info);
+    if (!sound)
+        return samples;
+    if (info.channels > 0 && info.channels <= int(PA_CHANNELS_MAX) && info.frames > 0
+        && info.frames < 10 * 48000) {
+        samples.data.resize(std::size_t(info.frames) * std::size_t(info.channels));
+        const sf_count_t frames = sf_readf_short(sound, samples.data.data(), info.frames);
+        samples.data.resize(std::size_t(std::max<sf_count_t>(frames, 0))
+                            * std::size_t(info.channels));
+        samples.format = { PA_SAMPLE_S16NE, uint32_t(info.samplerate), uint8_t(info.channels) };
+    }
+    sf_close(sound);
+    return samples;
+}
+
+// libcanberra (ALSA only) loads its drivers through libltdl, whose lists are shared by the
+// whole process and not thread-safe. Opening an ALSA context talks to no server.
 std::mutex &driverLock()
 {
     static auto *lock = new std::mutex;
     return *lock;
 }
 
-struct ContextDeleter
+struct AlsaDeleter
 {
     void operator()(ca_context *context) const
     {
@@ -44,62 +110,89 @@ struct ContextDeleter
         ca_context_destroy(context);
     }
 };
-using Context = std::unique_ptr<ca_context, ContextDeleter>;
+using AlsaContext = std::unique_ptr<ca_context, AlsaDeleter>;
 
-// One id for every sound this program plays, so a late one can be cancelled.
-constexpr uint32_t BellSoundId = 1;
-
-Context makeContext(const char *driver)
+AlsaContext makeAlsaContext()
 {
+    std::lock_guard lock(driverLock());
     ca_context *raw = nullptr;
     if (ca_context_create(&raw) != CA_SUCCESS)
         return {};
-    Context context(raw);
-    if (driver && ca_context_set_driver(raw, driver) != CA_SUCCESS)
+    AlsaContext context(raw);
+    if (ca_context_set_driver(raw, "alsa") != CA_SUCCESS)
         return {};
     ca_context_change_props(raw, CA_PROP_APPLICATION_NAME, "Tockaloo", CA_PROP_APPLICATION_ID,
-                            TOCKALOO_APP_ID, CA_PROP_APPLICATION_ICON_NAME, TOCKALOO_APP_ID,
-                            nullptr);
-    int opened = CA_SUCCESS;
-    {
-        std::lock_guard lock(driverLock());
-        opened = ca_context_open(raw);
-    }
-    if (opened != CA_SUCCESS)
+                            TOCKALOO_APP_ID, CA_PROP_MEDIA_ROLE, "alarm", nullptr);
+    if (ca_context_open(raw) != CA_SUCCESS)
         return {};
     return context;
 }
 
+struct ProplistDeleter
+{
+    void operator()(pa_proplist *list) const { pa_proplist_free(list); }
+};
+using Proplist = std::unique_ptr<pa_proplist, ProplistDeleter>;
+
+struct ContextDeleter
+{
+    void operator()(pa_context *context) const
+    {
+        pa_context_set_state_callback(context, nullptr, nullptr);
+        pa_context_disconnect(context);
+        pa_context_unref(context);
+    }
+};
+using ServerContext = std::unique_ptr<pa_context, ContextDeleter>;
+
+struct StreamDeleter
+{
+    void operator()(pa_stream *stream) const
+    {
+        pa_stream_set_state_callback(stream, nullptr, nullptr);
+        if (pa_stream_get_state(stream) == PA_STREAM_READY
+            || pa_stream_get_state(stream) == PA_STREAM_CREATING)
+            pa_stream_disconnect(stream);
+        pa_stream_unref(stream);
+    }
+};
+using Stream = std::unique_ptr<pa_stream, StreamDeleter>;
+
+struct LoopDeleter
+{
+    void operator()(pa_mainloop *loop) const { pa_mainloop_free(loop); }
+};
+
 } // namespace
 
-// Shared by the window's thread and the worker thread; the worker keeps it alive, so a
-// worker stuck in the sound system when the window goes can be left behind safely.
+// Shared by the window's thread and the worker thread; the worker keeps it alive.
 class BellWorker
 {
 public:
     enum class Kind { Prepare, Ring, Quit };
-    struct Request
-    {
-        Kind kind;
-        quint64 ring = 0;
-    };
-    // Pending -> Started -> (done, erased) by the worker; Pending or Started -> TakenOver by
-    // the window's watchdog. Exactly one of the two sounds each ring.
+    // Pending -> Started by the worker, then erased when it is done; Pending or Started ->
+    // TakenOver by the window's watchdog. Exactly one of the two sounds each ring.
     enum class RingState { Pending, Started, TakenOver };
 
     explicit BellWorker(Bell::Caching caching)
         : m_caching(caching)
     { }
 
-    void post(Request request)
+    // From the window's thread.
+    void post(Kind kind, quint64 ring = 0)
     {
-        {
-            std::lock_guard lock(m_mutex);
-            if (request.kind == Kind::Ring)
-                m_rings[request.ring] = RingState::Pending;
-            m_queue.push_back(request);
+        std::lock_guard lock(m_mutex);
+        if (kind == Kind::Quit) {
+            // Whatever is still queued is dropped, and nothing new starts.
+            m_quit = true;
+            m_queue.clear();
+        } else if (!m_quit) {
+            if (kind == Kind::Ring)
+                m_rings[ring] = RingState::Pending;
+            m_queue.push_back({ kind, ring, Clock::now() });
         }
-        m_wake.notify_one();
+        if (m_loop)
+            pa_mainloop_wakeup(m_loop);
     }
 
     // The watchdog: a ring that has not gone out yet is the window's to sound.
@@ -110,15 +203,16 @@ public:
         if (it == m_rings.end())
             return false;
         it->second = RingState::TakenOver;
+        if (m_loop)
+            pa_mainloop_wakeup(m_loop);
         return true;
     }
 
-    void detachOwner()
+    void setOwner(Bell *owner)
     {
         std::lock_guard lock(m_mutex);
-        m_owner = nullptr;
+        m_owner = owner;
     }
-    void setOwner(Bell *owner) { m_owner = owner; }
 
     bool waitUntilFinished(std::chrono::milliseconds timeout)
     {
@@ -128,63 +222,100 @@ public:
 
     void run()
     {
-        snd_lib_error_set_handler(&ignoreAlsaError);
-        for (;;) {
-            const Request request = next();
-            if (request.kind == Kind::Quit)
-                break;
-            if (request.kind == Kind::Prepare)
-                prepare();
-            else
-                ring(request.ring);
+        std::unique_ptr<pa_mainloop, LoopDeleter> loop(pa_mainloop_new());
+        {
+            std::lock_guard lock(m_mutex);
+            m_loop = loop.get();
         }
-        m_server.reset();
+        if (m_loop) {
+            while (step()) {
+                // The next deadline, or none: an idle bell never wakes.
+                const int timeout = nextTimeout();
+                if (pa_mainloop_prepare(m_loop, timeout) < 0 || pa_mainloop_poll(m_loop) < 0
+                    || pa_mainloop_dispatch(m_loop) < 0)
+                    break;
+                handleFailure();
+            }
+        }
+        // Every object of the sound libraries goes before the worker says it has finished.
+        m_playing.clear();
+        m_stream.reset();
+        m_context.reset();
         m_alsa.reset();
+        {
+            std::lock_guard lock(m_mutex);
+            m_loop = nullptr;
+        }
+        loop.reset();
         std::lock_guard lock(m_mutex);
         m_finished = true;
         m_finishedCondition.notify_all();
     }
 
 private:
-    Request next()
+    struct Request
     {
-        std::unique_lock lock(m_mutex);
-        m_wake.wait(lock, [this] { return !m_queue.empty(); });
-        const Request request = m_queue.front();
-        m_queue.pop_front();
-        return request;
+        Kind kind;
+        quint64 ring;
+        Clock::time_point at;
+    };
+    // The ring being played: at most one at a time, in order.
+    struct CurrentRing
+    {
+        quint64 id = 0;
+        Clock::time_point deadline;
+        bool asked = false; // whether the server is alive
+        bool uncorked = false;
+    };
+
+    // Takes the queued requests and checks the current ring's deadline; false to quit.
+    bool step()
+    {
+        std::deque<Request> requests;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_quit)
+                return false;
+            requests.swap(m_queue);
+        }
+        for (const Request &request : requests) {
+            if (request.kind == Kind::Prepare)
+                prepare();
+            else
+                m_waiting.push_back(request);
+        }
+        if (m_ring.id != 0 && takenOver(m_ring.id)) {
+            // The window has rung its own bell: this one must never sound.
+            dropServer();
+            m_ring = {};
+        }
+        if (m_ring.id != 0 && Clock::now() >= m_ring.deadline) {
+            // The server has not answered in time. Disconnected now, it drops what it had
+            // not read, so its bell never follows the window's.
+            dropServer();
+            finish(false, Bell::Sound::WindowSystemBell);
+        }
+        startNextRing();
+        return true;
     }
 
-    // A fresh context after any failure: a server restarted or started late is found again.
-    bool connectToServer()
+    int nextTimeout() const
     {
-        if (!m_server)
-            m_server = makeContext(nullptr);
-        return bool(m_server);
+        if (m_ring.id == 0)
+            return -1;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::microseconds>(m_ring.deadline - Clock::now());
+        return int(std::clamp<long long>(left.count(), 0, 1'000'000));
     }
 
-    void prepare()
+    bool takenOver(quint64 ring)
     {
-        if (!connectToServer())
-            return;
-        if (m_caching == Bell::Caching::Never)
-            return;
-        // Cached on every start: a server restarted since has lost the sample.
-        const int result = ca_context_cache(m_server.get(), CA_PROP_EVENT_ID, "bell",
-                                            CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
-        if (result != CA_SUCCESS && result != CA_ERROR_NOTSUPPORTED)
-            m_server.reset();
+        std::lock_guard lock(m_mutex);
+        const auto it = m_rings.find(ring);
+        return it == m_rings.end() || it->second == RingState::TakenOver;
     }
 
-    static int play(ca_context *context, bool cached)
-    {
-        return ca_context_play(context, BellSoundId, CA_PROP_EVENT_ID, "bell",
-                               CA_PROP_EVENT_DESCRIPTION, "Countdown finished",
-                               CA_PROP_CANBERRA_CACHE_CONTROL, cached ? "permanent" : "never",
-                               nullptr);
-    }
-
-    // Claims the ring before each step that may block; false if the window has taken it.
+    // Claims a ring before it sounds; false if the window has taken it.
     bool claim(quint64 ring)
     {
         std::lock_guard lock(m_mutex);
@@ -197,72 +328,267 @@ private:
         return true;
     }
 
-    void ring(quint64 ring)
+    void startNextRing()
     {
-        const bool cached = m_caching != Bell::Caching::Never;
-        bool heard = false;
-        Bell::Sound sound = Bell::Sound::SoundServer;
-        // The server: through the context as it is, else through a fresh one (a context can
-        // outlive its server, as after a restart of PipeWire).
-        if (!claim(ring))
-            return;
-        if (m_server && play(m_server.get(), cached) == CA_SUCCESS) {
-            heard = true;
-        } else {
-            m_server.reset();
-            if (!claim(ring))
-                return;
-            heard = connectToServer() && play(m_server.get(), cached) == CA_SUCCESS;
-            if (!heard)
-                m_server.reset();
-        }
-        if (!heard) {
-            if (!claim(ring))
-                return;
-            sound = Bell::Sound::Alsa;
-            m_alsa = makeContext("alsa");
-            heard = m_alsa && play(m_alsa.get(), false) == CA_SUCCESS;
-            if (!heard)
-                m_alsa.reset();
-        }
-        finish(ring, heard, sound);
-    }
-
-    void finish(quint64 ring, bool heard, Bell::Sound sound)
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            const auto it = m_rings.find(ring);
-            const bool takenOver = it == m_rings.end() || it->second == RingState::TakenOver;
-            m_rings.erase(ring);
-            if (!takenOver) {
-                if (m_owner)
-                    QMetaObject::invokeMethod(
-                        m_owner,
-                        [owner = m_owner, heard, sound] { owner->finishRing(heard, sound); },
-                        Qt::QueuedConnection);
-                return;
+        while (m_ring.id == 0 && !m_waiting.empty()) {
+            const Request request = m_waiting.front();
+            m_waiting.pop_front();
+            if (!claim(request.ring))
+                continue;
+            m_ring = { request.ring, request.at + std::chrono::milliseconds(Bell::ServerPatience) };
+            if (!connectToServer()) {
+                ringThroughAlsa();
+                continue;
             }
+            if (!m_stream)
+                makeStream();
+            uncorkWhenReady();
         }
-        // Came back too late: the window has sounded its own bell, so no second signal. Not
-        // under the lock: the window's watchdog must never wait for the sound system.
-        if (heard) {
-            ca_context *context = sound == Bell::Sound::Alsa ? m_alsa.get() : m_server.get();
-            ca_context_cancel(context, BellSoundId);
-        }
-        m_server.reset();
     }
 
+    // --- the sound server ------------------------------------------------------------------
+
+    void prepare()
+    {
+        if (m_caching == Bell::Caching::Never || !connectToServer())
+            return;
+        if (!m_stream)
+            makeStream();
+    }
+
+    // A context that is connecting or connected, or a new one: a server restarted or started
+    // late is found again. False when none can be had at once (no server runs).
+    bool connectToServer()
+    {
+        if (m_context) {
+            const pa_context_state_t state = pa_context_get_state(m_context.get());
+            if (PA_CONTEXT_IS_GOOD(state))
+                return true;
+            dropServer();
+        }
+        if (m_samples.data.empty()) {
+            if (m_triedSamples)
+                return false;
+            m_triedSamples = true;
+            const std::string file = themeSound("bell");
+            if (!file.empty())
+                m_samples = decode(file);
+            if (m_samples.data.empty())
+                return false;
+        }
+        Proplist properties(pa_proplist_new());
+        pa_proplist_sets(properties.get(), PA_PROP_APPLICATION_NAME, "Tockaloo");
+        pa_proplist_sets(properties.get(), PA_PROP_APPLICATION_ID, TOCKALOO_APP_ID);
+        pa_proplist_sets(properties.get(), PA_PROP_APPLICATION_ICON_NAME, TOCKALOO_APP_ID);
+        m_context.reset(pa_context_new_with_proplist(pa_mainloop_get_api(m_loop), "Tockaloo",
+                                                     properties.get()));
+        if (!m_context)
+            return false;
+        pa_context_set_state_callback(m_context.get(), &BellWorker::contextChanged, this);
+        if (pa_context_connect(m_context.get(), nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+            m_context.reset();
+            return false;
+        }
+        return true;
+    }
+
+    static void contextChanged(pa_context *context, void *data)
+    {
+        auto *self = static_cast<BellWorker *>(data);
+        const pa_context_state_t state = pa_context_get_state(context);
+        if (state == PA_CONTEXT_READY) {
+            if (!self->m_stream
+                && (self->m_ring.id != 0 || self->m_caching == Bell::Caching::CacheAtPrepare))
+                self->makeStream();
+        } else if (!PA_CONTEXT_IS_GOOD(state)) {
+            // Refused or lost: a ring waiting for it goes to ALSA at once.
+            self->m_failed = true;
+        }
+    }
+
+    // A stream of the whole bell, written ahead and held corked until the ring.
+    void makeStream()
+    {
+        if (!m_context || pa_context_get_state(m_context.get()) != PA_CONTEXT_READY)
+            return;
+        Proplist properties(pa_proplist_new());
+        pa_proplist_sets(properties.get(), PA_PROP_MEDIA_ROLE, "alarm");
+        pa_proplist_sets(properties.get(), PA_PROP_MEDIA_NAME, "Countdown finished");
+        pa_proplist_sets(properties.get(), PA_PROP_EVENT_ID, "bell");
+        pa_proplist_sets(properties.get(), PA_PROP_EVENT_DESCRIPTION, "Countdown finished");
+        m_stream.reset(pa_stream_new_with_proplist(m_context.get(), "Countdown finished",
+                                                   &m_samples.format, nullptr, properties.get()));
+        m_armed = false;
+        if (!m_stream)
+            return;
+        pa_stream_set_state_callback(m_stream.get(), &BellWorker::streamChanged, this);
+        const auto bytes = uint32_t(m_samples.bytes());
+        pa_buffer_attr attributes { uint32_t(-1), bytes, bytes, uint32_t(-1), uint32_t(-1) };
+        if (pa_stream_connect_playback(m_stream.get(), nullptr, &attributes, PA_STREAM_START_CORKED,
+                                       nullptr, nullptr)
+            < 0)
+            m_stream.reset();
+    }
+
+    static void streamChanged(pa_stream *stream, void *data)
+    {
+        auto *self = static_cast<BellWorker *>(data);
+        const pa_stream_state_t state = pa_stream_get_state(stream);
+        if (state == PA_STREAM_READY) {
+            if (pa_stream_write(stream, self->m_samples.data.data(), self->m_samples.bytes(),
+                                nullptr, 0, PA_SEEK_RELATIVE)
+                == 0) {
+                self->m_armed = true;
+                self->uncorkWhenReady();
+            }
+        } else if (state == PA_STREAM_FAILED) {
+            self->m_failed = true;
+        }
+    }
+
+    // The request that makes the bell heard goes only to a server that has just answered:
+    // one that stops first never holds it, and so can never play it after the window's
+    // bell. A server that stalls for longer than a round trip only delays the answer.
+    void uncorkWhenReady()
+    {
+        if (m_ring.id == 0 || m_ring.asked || !m_armed || !m_stream)
+            return;
+        m_ring.asked = true;
+        if (pa_operation *operation =
+                pa_stream_update_timing_info(m_stream.get(), &BellWorker::answered, this))
+            pa_operation_unref(operation);
+        else
+            m_failed = true;
+    }
+
+    static void answered(pa_stream *stream, int success, void *data)
+    {
+        auto *self = static_cast<BellWorker *>(data);
+        if (self->m_ring.id == 0 || self->m_stream.get() != stream || self->m_ring.uncorked)
+            return;
+        if (!success) {
+            self->m_failed = true;
+            return;
+        }
+        self->m_ring.uncorked = true;
+        if (pa_operation *operation = pa_stream_cork(stream, 0, &BellWorker::uncorked, self))
+            pa_operation_unref(operation);
+        else
+            self->m_failed = true;
+    }
+
+    static void uncorked(pa_stream *stream, int success, void *data)
+    {
+        auto *self = static_cast<BellWorker *>(data);
+        if (self->m_ring.id == 0 || self->m_stream.get() != stream)
+            return;
+        if (!success) {
+            self->m_failed = true;
+            return;
+        }
+        // Playing: the ring is heard. The stream plays on until drained, and the next ring
+        // gets a fresh one, made ready now.
+        self->m_playing.push_back(std::move(self->m_stream));
+        self->m_armed = false;
+        if (pa_operation *operation = pa_stream_drain(stream, &BellWorker::drained, self))
+            pa_operation_unref(operation);
+        self->finish(true, Bell::Sound::SoundServer);
+        if (self->m_caching == Bell::Caching::CacheAtPrepare)
+            self->makeStream();
+    }
+
+    static void drained(pa_stream *stream, int, void *data)
+    {
+        auto *self = static_cast<BellWorker *>(data);
+        std::erase_if(self->m_playing, [stream](const Stream &s) { return s.get() == stream; });
+    }
+
+    void dropServer()
+    {
+        m_playing.clear();
+        m_stream.reset();
+        m_armed = false;
+        m_context.reset();
+    }
+
+    // --- without a server ------------------------------------------------------------------
+
+    void ringThroughAlsa()
+    {
+        if (!claim(m_ring.id)) {
+            m_ring = {};
+            return;
+        }
+        if (!m_alsa)
+            m_alsa = makeAlsaContext();
+        const bool heard =
+            m_alsa
+            && ca_context_play(m_alsa.get(), 1, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
+                               "Countdown finished", nullptr)
+                   == CA_SUCCESS;
+        if (!heard)
+            m_alsa.reset();
+        finish(heard, heard ? Bell::Sound::Alsa : Bell::Sound::WindowSystemBell);
+    }
+
+    // Tells the window, unless it has already rung this one itself.
+    void finish(bool heard, Bell::Sound sound)
+    {
+        const quint64 ring = std::exchange(m_ring, {}).id;
+        std::lock_guard lock(m_mutex);
+        const auto it = m_rings.find(ring);
+        const bool takenOver = it == m_rings.end() || it->second == RingState::TakenOver;
+        m_rings.erase(ring);
+        if (takenOver) {
+            if (heard && sound == Bell::Sound::Alsa && m_alsa)
+                ca_context_cancel(m_alsa.get(), 1);
+            return;
+        }
+        if (m_owner)
+            QMetaObject::invokeMethod(
+                m_owner, [owner = m_owner, heard, sound] { owner->finishRing(heard, sound); },
+                Qt::QueuedConnection);
+    }
+
+public:
+    // After the callbacks of one pass: a failure seen there sends the current ring on.
+    void handleFailure()
+    {
+        if (!m_failed)
+            return;
+        m_failed = false;
+        const bool wasUncorked = m_ring.uncorked;
+        dropServer();
+        if (m_ring.id == 0)
+            return;
+        if (wasUncorked) {
+            // Lost mid-ring: no second try, which could sound twice.
+            finish(false, Bell::Sound::WindowSystemBell);
+            return;
+        }
+        ringThroughAlsa();
+    }
+
+private:
     const Bell::Caching m_caching;
-    Context m_server;
-    Context m_alsa;
+    Samples m_samples;
+    bool m_triedSamples = false;
+    ServerContext m_context;
+    Stream m_stream; // made ready for the next ring
+    std::vector<Stream> m_playing; // rung, until drained
+    bool m_armed = false;
+    bool m_failed = false;
+    AlsaContext m_alsa;
+    CurrentRing m_ring;
+    std::deque<Request> m_waiting;
 
     std::mutex m_mutex;
-    std::condition_variable m_wake;
     std::condition_variable m_finishedCondition;
     std::deque<Request> m_queue;
     std::map<quint64, RingState> m_rings;
+    pa_mainloop *m_loop = nullptr;
     Bell *m_owner = nullptr;
+    bool m_quit = false;
     bool m_finished = false;
 };
 
@@ -288,18 +614,18 @@ Bell::~Bell()
 {
     if (!m_worker)
         return;
-    m_worker->detachOwner();
-    m_worker->post({ BellWorker::Kind::Quit });
-    // A worker stuck in the sound system is left behind: it holds nothing of ours, and the
-    // program does not wait for a call that may take half a minute to give up.
-    m_worker->waitUntilFinished(std::chrono::milliseconds(FallbackDelay));
+    m_worker->setOwner(nullptr);
+    m_worker->post(BellWorker::Kind::Quit);
+    // The worker never waits on a server; only ALSA can hold it up. Then it is left behind,
+    // and the program ends without running static destructors beside it.
+    if (!m_worker->waitUntilFinished(std::chrono::milliseconds(500)))
+        leftBehind = true;
 }
 
 void Bell::prepare()
 {
-    if (!m_worker)
-        return;
-    m_worker->post({ BellWorker::Kind::Prepare });
+    if (m_worker)
+        m_worker->post(BellWorker::Kind::Prepare);
 }
 
 void Bell::ring()
@@ -309,7 +635,7 @@ void Bell::ring()
         QTimer::singleShot(0, this, [this] { finishRing(false, Sound::WindowSystemBell); });
         return;
     }
-    m_worker->post({ BellWorker::Kind::Ring, ring });
+    m_worker->post(BellWorker::Kind::Ring, ring);
     QTimer::singleShot(FallbackDelay, this, [this, ring] {
         if (m_worker->takeOver(ring))
             finishRing(false, Sound::WindowSystemBell);
@@ -325,8 +651,15 @@ void Bell::finishRing(bool heard, Sound sound)
     Q_EMIT rang(sound);
 }
 
+bool Bell::workerLeftBehind()
+{
+    return leftBehind;
+}
+
 void Bell::quietSoundLibraries()
 {
+    static std::once_flag alsa;
+    std::call_once(alsa, [] { snd_lib_error_set_handler(&ignoreAlsaError); });
     // libpulse writes its errors (an unusable runtime folder, a failed mmap) to standard
     // error; sent to the journal they stay out of the terminal. A user who chose where
     // libpulse logs keeps that.

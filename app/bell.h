@@ -9,39 +9,50 @@
 
 class BellWorker;
 
-// The desktop's bell. A worker thread owns the sound system and does every open, cache and
-// play, so a sound server that hangs, dies or restarts never holds up the window. Each ring
-// gives exactly one signal: the sound theme's "bell" through the sound server, else straight
-// through ALSA, else the windowing system's bell. A ring the worker cannot start within
-// FallbackDelay (it is stuck in an earlier call) takes the windowing system's bell at once
-// and is dropped by the worker.
+// The end of a countdown, heard as an alarm. A worker thread owns the sound system: it drives
+// the sound server through libpulse's asynchronous API, so no call of it ever blocks and a
+// connection can be dropped at once. Each ring gives exactly one signal:
+// - the sound theme's "bell" through the sound server, played as an alarm (media role
+//   "alarm"), so muted or lowered desktop alert sounds do not silence it. A stream made
+//   ready when the countdown starts is only started at the ring;
+// - a server that stalls for up to ServerPatience plays it late by the stall. Past that the
+//   connection is dropped, and the server never plays the request it had not read, so the
+//   windowing system's bell rings instead, alone;
+// - with no server at all, the bell goes straight to ALSA, else the windowing system's bell.
+// Should the worker itself be held up (in ALSA), the window's thread rings the windowing
+// system's bell at FallbackDelay and the worker drops the ring.
 class Bell : public QObject
 {
     Q_OBJECT
 
 public:
     enum class Sound {
-        SoundServer, // libcanberra's default driver
+        SoundServer, // libpulse, as an alarm
         Alsa, // libcanberra straight to ALSA
         WindowSystemBell, // QApplication::beep(): the X bell; nothing on Wayland
     };
     Q_ENUM(Sound)
 
+    // Whether prepare() makes the stream ready ahead of the ring, or the ring makes it.
     enum class Caching { CacheAtPrepare, Never };
 
-    static constexpr int FallbackDelay = 100; // ms
+    static constexpr int ServerPatience = 1000; // ms
+    static constexpr int FallbackDelay = 1300; // ms, under the 1.5 s a user waits at most
 
     explicit Bell(Caching caching = Caching::CacheAtPrepare, QObject *parent = nullptr);
     ~Bell() override;
 
-    // Connects to the sound system and caches the sample ahead of the ring. Returns at once.
+    // Connects to the sound server and makes the ring's stream ready. Returns at once.
     void prepare();
     // Returns at once; rang() follows once the signal has gone out.
     void ring();
 
     // Keeps the sound libraries from printing on standard error. Call before any thread
-    // starts: it sets environment variables.
+    // starts: it sets environment variables and ALSA's process-wide error handler.
     static void quietSoundLibraries();
+    // True when a Bell's worker was still busy when its Bell went: the program must then
+    // end with _exit, never running static destructors beside it.
+    static bool workerLeftBehind();
 
 Q_SIGNALS:
     // Once for every ring, on the window's thread.

@@ -27,8 +27,12 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(TOCKALOO_APP_ID));
     Startup::checkFonts();
 
-    Form1 window;
-    Startup::quitWhenDestroyedFromOutside(window);
-    window.show();
-    return app.exec();
+    int status = 0;
+    {
+        Form1 window;
+        Startup::quitWhenDestroyedFromOutside(window);
+        window.show();
+        status = QApplication::exec();
+    }
+    return Startup::leave(status);
 }

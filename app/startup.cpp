@@ -204,14 +204,15 @@ void platformMessage(QtMsgType type, const QMessageLogContext &context, const QS
     _exit(1);
 }
 
-// Once running, Qt's note on a lost X connection is told as ours; Qt then exits with 1.
+// Once running, a lost X connection is told as ours. Qt would exit() next, from whichever
+// thread noticed, running static destructors beside the others; nothing is left to save.
 void runningMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (message.startsWith(QLatin1String("The X11 connection broke"))) {
         std::fprintf(stderr, "tockaloo: lost the connection to the display (%s)\n",
                      displayNames().constData());
         std::fflush(stderr);
-        return;
+        _exit(1);
     }
     previousHandler(type, context, message);
 }
@@ -294,6 +295,15 @@ private:
 void quitWhenDestroyedFromOutside(QWidget &window)
 {
     new DestroyWatch(window);
+}
+
+int leave(int status)
+{
+    if (Bell::workerLeftBehind()) {
+        std::fflush(nullptr);
+        _exit(status);
+    }
+    return status;
 }
 
 } // namespace Startup

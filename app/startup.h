@@ -40,4 +40,9 @@ void checkFonts();
 // Ends the event loop, with status 0, when another client destroys the window.
 void quitWhenDestroyedFromOutside(QWidget &window);
 
+// What main returns, once the window has gone. Where the bell's worker is still held up in
+// the sound system, the program ends here with _exit: static destructors must not run
+// beside it.
+int leave(int status);
+
 } // namespace Startup

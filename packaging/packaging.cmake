@@ -64,10 +64,10 @@ set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/strip.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Shared libraries (Qt with its X11 platform plugin, libcanberra, ALSA) come from the binary;
-# the fonts for "Arial" and the bell's sound are needed at run time too. The sound server
-# backend and native Wayland are recommended, as Debian's own Qt 6 programs do.
+# Shared libraries (Qt with its X11 platform plugin, libpulse, libsndfile, libcanberra, ALSA)
+# come from the binary; the fonts for "Arial" and the bell's sound are needed at run time
+# too. Native Wayland is recommended, as Debian's own Qt 6 programs do.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, sound-theme-freedesktop")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

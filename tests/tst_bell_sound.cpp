@@ -10,6 +10,7 @@
 #include "startup.h"
 #include "test_support.h"
 #include "tockaloo_config.h"
+#include "x_server.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -40,6 +41,7 @@ void say(const QByteArray &line)
 // The child side: the real window counts down with the real timer, and says what happened.
 int runChild(int argc, char *argv[], const QByteArray &scenario)
 {
+    Startup::prepareEnvironment(); // as the program does: no bus is looked for where none runs
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(TOCKALOO_APP_ID));
     Form1 window;
@@ -107,6 +109,10 @@ private Q_SLOTS:
     void heardAgainAfterTheServerRestarts();
     void noServerFallsBackOnceAndFindsOneStartedLater();
     void hungServerLeavesTheWindowResponsive();
+    void heardWhereAlertSoundsAreMuted_data();
+    void heardWhereAlertSoundsAreMuted();
+    void oneSignalWhenTheServerStalls_data();
+    void oneSignalWhenTheServerStalls();
     void waylandWindowRingsNatively();
     void bellsOfManyWindowsAtOnce();
 
@@ -285,6 +291,124 @@ void TestBellSound::hungServerLeavesTheWindowResponsive()
     QVERIFY2(
         lifetime - closing < 1500,
         qPrintable(QStringLiteral("closed at %1 ms, exited at %2 ms").arg(closing).arg(lifetime)));
+}
+
+void TestBellSound::heardWhereAlertSoundsAreMuted_data()
+{
+    QTest::addColumn<SoundServer::Kind>("kind");
+    QTest::newRow("PulseAudio") << SoundServer::Kind::PulseAudio;
+    QTest::newRow("pipewire-pulse") << SoundServer::Kind::PipeWire;
+}
+
+// The desktop's alert sounds at volume 0 and muted: an event sound is silent, the bell is
+// not, since it plays as an alarm.
+void TestBellSound::heardWhereAlertSoundsAreMuted()
+{
+    QFETCH(SoundServer::Kind, kind);
+    TOCKALOO_REQUIRE_TOOLS(SoundServer::tools(kind) + QStringList { QStringLiteral("paplay") });
+    SoundServer server(kind);
+    QVERIFY2(server.start(), qPrintable(server.error()));
+    const auto backToTheSharedServer = qScopeGuard([this] { m_server.useInThisProcess(); });
+    server.useInThisProcess();
+    QVERIFY2(server.muteEventSounds(), qPrintable(server.error()));
+
+    MonitorRecorder recorder(server);
+    QVERIFY(recorder.start());
+    QProcess event;
+    event.setProcessEnvironment(server.clientEnvironment());
+    event.start(QStringLiteral("paplay"),
+                { QStringLiteral("--property=media.role=event"),
+                  QStringLiteral("/usr/share/sounds/freedesktop/stereo/bell.oga") });
+    QVERIFY(event.waitForFinished(5000));
+    QCOMPARE(event.exitCode(), 0);
+    QTest::qWait(500);
+    QCOMPARE(recorder.bursts().size(), 0); // the mute is real
+
+    Form1 window;
+    window.show();
+    QSignalSpy rang(&window.bell(), &Bell::rang);
+    control<QPushButton>(window, "Command2")->click();
+    QVERIFY(rang.wait(3000));
+    QTest::qWait(700);
+    QCOMPARE(rang.first().first().value<Bell::Sound>(), Bell::Sound::SoundServer);
+    QCOMPARE(recorder.bursts().size(), 1);
+}
+
+void TestBellSound::oneSignalWhenTheServerStalls_data()
+{
+    QTest::addColumn<SoundServer::Kind>("kind");
+    QTest::addColumn<int>("stall"); // ms, from 100 ms before the ring is due
+    QTest::addColumn<int>("bursts");
+    QTest::addColumn<int>("windowSystemBells");
+    for (const auto &[kind, name] :
+         { std::pair { SoundServer::Kind::PulseAudio, "PulseAudio" },
+           std::pair { SoundServer::Kind::PipeWire, "pipewire-pulse" } }) {
+        // Late by the stall, and nothing else.
+        QTest::addRow("%s, 300 ms", name) << kind << 400 << 1 << 0;
+        // The windowing system's bell within 1.5 s, and nothing once the server resumes.
+        QTest::addRow("%s, 5 s", name) << kind << 5000 << 0 << 1;
+    }
+}
+
+// The real window on a private X server, its ring's server stopped with SIGSTOP: the bursts
+// at the null sink and the X bells seen by another client add up to one signal.
+void TestBellSound::oneSignalWhenTheServerStalls()
+{
+    QFETCH(SoundServer::Kind, kind);
+    QFETCH(int, stall);
+    QFETCH(int, bursts);
+    QFETCH(int, windowSystemBells);
+    TOCKALOO_REQUIRE_TOOLS(SoundServer::tools(kind) + QStringList { QStringLiteral("Xvfb") });
+    SoundServer pipeWire(SoundServer::Kind::PipeWire);
+    SoundServer &server = kind == SoundServer::Kind::PulseAudio ? m_server : pipeWire;
+    if (kind == SoundServer::Kind::PipeWire)
+        QVERIFY2(server.start(), qPrintable(server.error()));
+    PrivateXServer display;
+    QVERIFY(display.start());
+    XBellCounter bells(display.display());
+    QVERIFY(bells.isValid());
+    MonitorRecorder recorder(server);
+    QVERIFY(recorder.start());
+
+    QProcess child;
+    QProcessEnvironment environment = server.clientEnvironment();
+    environment.insert(QStringLiteral("TOCKALOO_CHILD"), QStringLiteral("stall"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), display.display());
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForStarted());
+    QByteArray output;
+    while (!output.contains("\nstart ") && child.waitForReadyRead(10000))
+        output += child.readAllStandardOutput();
+    QVERIFY2(output.contains("\nstart "), output.constData());
+    const qint64 due = bells.elapsed() + 1000;
+    const auto resume = qScopeGuard([&server] { server.stall(false); });
+    QTest::qWait(900);
+    server.stall(true);
+    QTest::qWait(stall);
+    server.stall(false);
+    // It may have ended while the server was stopped.
+    const bool finished = child.state() == QProcess::NotRunning || child.waitForFinished(10000);
+    output += child.readAllStandardOutput();
+    QVERIFY2(finished, output.constData());
+    QTest::qWait(1500); // whatever the server still had
+
+    const QList<qint64> rung = bells.bells();
+    QVERIFY2(recorder.bursts().size() == bursts && rung.size() == windowSystemBells,
+             qPrintable(QStringLiteral("%1 bursts, X bells at %2 ms after the due time; %3")
+                            .arg(recorder.bursts().size())
+                            .arg([&] {
+                                QStringList times;
+                                for (qint64 at : rung)
+                                    times << QString::number(at - due);
+                                return times.join(u',');
+                            }())
+                            .arg(QString::fromLatin1(output))));
+    for (qint64 at : rung)
+        QVERIFY2(at - due < 1500, qPrintable(QString::number(at - due)));
+    QCOMPARE(child.exitCode(), 0);
 }
 
 void TestBellSound::waylandWindowRingsNatively()

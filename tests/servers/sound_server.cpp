@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <pulse/ext-stream-restore.h>
+#include <pulse/pulseaudio.h>
+
 #include <cmath>
 #include <csignal>
 
@@ -153,14 +156,15 @@ bool SoundServer::start()
 
 bool SoundServer::startPulseAudio(const QProcessEnvironment &environment)
 {
-    if (!launch(
-            QStringLiteral("pulseaudio"),
-            { QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
-              QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disallow-exit"),
-              QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-level=0"),
-              QStringLiteral("-L"),
-              QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket() },
-            environment))
+    m_protocol = launch(
+        QStringLiteral("pulseaudio"),
+        { QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+          QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disallow-exit"),
+          QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-level=0"),
+          QStringLiteral("-L"),
+          QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket() },
+        environment);
+    if (!m_protocol)
         return false;
     return waitForAnswer() || fail(QStringLiteral("pulseaudio did not answer"));
 }
@@ -196,8 +200,10 @@ bool SoundServer::startPipeWire(QProcessEnvironment environment)
     const QString core = m_folder.filePath(QStringLiteral("runtime/pipewire-0"));
     if (!QTest::qWaitFor([&core] { return QFileInfo::exists(core); }, 5000))
         return fail(QStringLiteral("pipewire did not listen"));
-    if (!launch(QStringLiteral("wireplumber"), {}, environment)
-        || !launch(QStringLiteral("pipewire-pulse"), {}, environment))
+    if (!launch(QStringLiteral("wireplumber"), {}, environment))
+        return false;
+    m_protocol = launch(QStringLiteral("pipewire-pulse"), {}, environment);
+    if (!m_protocol)
         return false;
     return waitForAnswer() || fail(QStringLiteral("pipewire-pulse did not answer"));
 }
@@ -223,6 +229,7 @@ void SoundServer::stop()
     auto terminate = [](QProcess &process) {
         if (process.state() == QProcess::NotRunning)
             return;
+        ::kill(pid_t(process.processId()), SIGCONT);
         ::kill(pid_t(process.processId()), SIGTERM);
         if (!process.waitForFinished(3000)) {
             ::kill(pid_t(process.processId()), SIGKILL);
@@ -237,6 +244,7 @@ void SoundServer::stop()
     if (m_bus)
         terminate(*m_bus);
     m_bus = nullptr;
+    m_protocol = nullptr;
     m_processes.clear();
     // The next start begins with no runtime state of this one's.
     QDir(m_folder.filePath(QStringLiteral("runtime"))).removeRecursively();
@@ -301,4 +309,75 @@ QList<double> MonitorRecorder::bursts()
         lastLoud = window;
     }
     return starts;
+}
+
+void SoundServer::stall(bool stopped)
+{
+    if (m_protocol && m_protocol->state() == QProcess::Running)
+        ::kill(pid_t(m_protocol->processId()), stopped ? SIGSTOP : SIGCONT);
+}
+
+namespace {
+
+struct MuteRequest
+{
+    pa_mainloop *loop;
+    bool done = false;
+    bool ok = false;
+};
+
+void muteWritten(pa_context *, int success, void *data)
+{
+    auto *request = static_cast<MuteRequest *>(data);
+    request->ok = success;
+    request->done = true;
+}
+
+void muteContextChanged(pa_context *context, void *data)
+{
+    auto *request = static_cast<MuteRequest *>(data);
+    const pa_context_state_t state = pa_context_get_state(context);
+    if (state == PA_CONTEXT_READY) {
+        pa_ext_stream_restore_info entry {};
+        entry.name = "sink-input-by-media-role:event";
+        pa_channel_map_init_mono(&entry.channel_map);
+        pa_cvolume_set(&entry.volume, 1, PA_VOLUME_MUTED);
+        entry.mute = 1;
+        if (pa_operation *operation = pa_ext_stream_restore_write(
+                context, PA_UPDATE_REPLACE, &entry, 1, 1, &muteWritten, request))
+            pa_operation_unref(operation);
+        else
+            request->done = true;
+    } else if (!PA_CONTEXT_IS_GOOD(state)) {
+        request->done = true;
+    }
+}
+
+} // namespace
+
+bool SoundServer::muteEventSounds()
+{
+    if (m_kind == Kind::PulseAudio
+        && !pactl({ QStringLiteral("load-module"), QStringLiteral("module-stream-restore"),
+                    QStringLiteral("restore_device=false") }))
+        return fail(QStringLiteral("module-stream-restore could not be loaded"));
+    // A client of its own, as a desktop's sound settings are.
+    MuteRequest request { pa_mainloop_new() };
+    pa_context *context =
+        pa_context_new(pa_mainloop_get_api(request.loop), "tockaloo-test-sound-settings");
+    pa_context_set_state_callback(context, &muteContextChanged, &request);
+    const QByteArray server = "unix:" + socket().toLocal8Bit();
+    if (pa_context_connect(context, server.constData(), PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        request.done = true;
+    QElapsedTimer clock;
+    clock.start();
+    while (!request.done && clock.elapsed() < 5000) {
+        pa_mainloop_iterate(request.loop, 0, nullptr);
+        QTest::qWait(5);
+    }
+    pa_context_set_state_callback(context, nullptr, nullptr);
+    pa_context_disconnect(context);
+    pa_context_unref(context);
+    pa_mainloop_free(request.loop);
+    return request.ok || fail(QStringLiteral("the event role could not be muted"));
 }

@@ -37,6 +37,13 @@ public:
     QString error() const { return m_error; }
     Kind kind() const { return m_kind; }
 
+    // Stops (SIGSTOP) or resumes the process clients talk to, as a server that hangs.
+    void stall(bool stopped);
+    // Mutes the desktop's alert sounds as GNOME's and Plasma's sound settings do: the
+    // stream-restore entry of the event role at volume 0 and muted, written through the
+    // ext-stream-restore protocol (PulseAudio gets module-stream-restore for it).
+    bool muteEventSounds();
+
     // What a client needs to reach this server and no other.
     QProcessEnvironment
     clientEnvironment(QProcessEnvironment base = QProcessEnvironment::systemEnvironment()) const;
@@ -66,6 +73,7 @@ private:
     QTemporaryDir m_folder;
     std::vector<std::unique_ptr<QProcess>> m_processes;
     QProcess *m_bus = nullptr; // one of m_processes
+    QProcess *m_protocol = nullptr; // the one clients talk to
     QString m_error;
 };
 

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Tockaloo developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QProcess>
+#include <QString>
+
+#include <memory>
+
+class QSocketNotifier;
+struct xcb_connection_t;
+
+// A private X server (Xvfb) on a display it picks itself, stopped by its process id.
+class PrivateXServer
+{
+public:
+    PrivateXServer() = default;
+    ~PrivateXServer();
+
+    bool start();
+    void stop();
+    // ":N", once started.
+    QString display() const { return m_display; }
+
+private:
+    Q_DISABLE_COPY_MOVE(PrivateXServer)
+
+    QProcess m_server;
+    QString m_display;
+};
+
+// Every bell rung on an X display, seen as another client sees it: XKB's bell notification,
+// which QApplication::beep() (xcb_bell) causes.
+class XBellCounter
+{
+public:
+    explicit XBellCounter(const QString &display);
+    ~XBellCounter();
+
+    bool isValid() const { return m_valid; }
+    // The bells seen so far, in milliseconds since the counter started. They are read as
+    // they come, while the event loop runs.
+    QList<qint64> bells();
+    qint64 elapsed() const { return m_clock.elapsed(); }
+
+private:
+    Q_DISABLE_COPY_MOVE(XBellCounter)
+
+    void read();
+
+    xcb_connection_t *m_connection = nullptr;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    bool m_valid = false;
+    quint8 m_firstEvent = 0;
+    QElapsedTimer m_clock;
+    QList<qint64> m_bells;
+};
