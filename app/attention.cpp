@@ -3,6 +3,8 @@
 
 #include "attention.h"
 
+#include "launcher_entry.h"
+#include "session_bus.h"
 #include "tockaloo_config.h"
 
 #include <QApplication>
@@ -29,9 +31,10 @@ QDBusMessage notificationsCall(const QString &method)
 
 } // namespace
 
-Attention::Attention(QWidget *window)
+Attention::Attention(QWidget *window, LauncherEntry &launcher)
     : QObject(window)
     , m_window(window)
+    , m_launcher(launcher)
 {
     window->installEventFilter(this);
 }
@@ -46,10 +49,11 @@ void Attention::countdownFinished(const QString &setTime)
     if (m_window->isActiveWindow())
         return;
     QApplication::alert(m_window);
+    m_launcher.setUrgent(true);
 
-    // sessionBus() never autolaunches a bus: start-up has ruled that out where none runs.
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    // Never an autolaunched bus: start-up has ruled that out where none runs.
+    const std::optional<QDBusConnection> bus = SessionBus::connection();
+    if (!bus)
         return;
     withdraw();
     QDBusMessage notify = notificationsCall(QStringLiteral("Notify"));
@@ -61,7 +65,7 @@ void Attention::countdownFinished(const QString &setTime)
            << QStringLiteral("The countdown of %1 has ended.").arg(setTime) << QStringList()
            << hints << qint32(-1);
     const quint64 sentAfter = m_withdrawals;
-    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(notify), this);
+    auto *watcher = new QDBusPendingCallWatcher(bus->asyncCall(notify), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, sentAfter](QDBusPendingCallWatcher *call) {
                 call->deleteLater();
@@ -91,7 +95,9 @@ void Attention::closeNotification(uint id)
 
 bool Attention::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && event->type() == QEvent::WindowActivate)
+    if (watched == m_window && event->type() == QEvent::WindowActivate) {
+        m_launcher.setUrgent(false);
         withdraw();
+    }
     return QObject::eventFilter(watched, event);
 }

@@ -5,18 +5,21 @@
 
 #include <QObject>
 
+class LauncherEntry;
 class QWidget;
 
 // The end of a countdown seen from outside the window: when the window is not the active
-// one, it asks the window manager for attention and sends one desktop notification, which
-// is withdrawn when the window becomes active or the next countdown starts. Without a
+// one, it asks the window manager for attention, marks the launcher entry urgent and sends
+// one desktop notification, which is withdrawn when the window becomes active or the next
+// countdown starts. Without a
 // session bus nothing is sent and nothing waits.
 class Attention : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit Attention(QWidget *window);
+    // The launcher entry shows an unattended end as urgent, until the window is activated.
+    Attention(QWidget *window, LauncherEntry &launcher);
     ~Attention() override;
 
     // The countdown reached zero; setTime says what was set ("10 seconds", "12:34").
@@ -32,6 +35,7 @@ private:
     void closeNotification(uint id);
 
     QWidget *m_window;
+    LauncherEntry &m_launcher;
     // The notifications shown; one, unless the server is slow to answer.
     QList<uint> m_notifications;
     // Counts withdrawals. A Notify whose reply comes after a withdrawal is closed as soon as

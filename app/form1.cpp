@@ -6,6 +6,7 @@
 #include "attention.h"
 #include "checked_arith.h"
 #include "picture_box.h"
+#include "sleep_inhibitor.h"
 
 #include <QAccessible>
 #include <QFont>
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -95,7 +97,8 @@ Form1::Form1(Bell::Caching caching, QWidget *parent)
     , Picture2(new PictureBox(dialPicture(dialScaleFor(devicePixelRatioF())), this))
     , Picture1(new PictureBox(Picture2->image(), this))
     , m_bell(caching)
-    , m_attention(new Attention(this))
+    , m_attention(new Attention(this, m_launcher))
+    , m_inhibitor(new SleepInhibitor(this))
     , m_countdown(*this, *Picture2, *Picture1)
 {
     m_dialScale = int(Picture2->image().devicePixelRatio());
@@ -103,6 +106,11 @@ Form1::Form1(Bell::Caching caching, QWidget *parent)
     setWindowTitle(QStringLiteral("Tockaloo"));
     setWindowIcon(QIcon(QStringLiteral(":/tockaloo.ico")));
     setFixedSize(424, 359);
+    // A fixed window offers no maximize, in Qt's own title bar (Wayland) as under a window
+    // manager.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
     // The layout's small labels are 49 pixels wide: a desktop's own dialog font may be too
     // wide for "Seconds", so the window brings a small dialog font of its own.
     QFont windowFont(QStringLiteral("Arial"));
@@ -181,14 +189,23 @@ Form1::Form1(Bell::Caching caching, QWidget *parent)
     connect(Command1, &QPushButton::clicked, this, [this] { m_countdown.modeSwitch(); });
     connect(Command2, &QPushButton::clicked, this, [this] { m_countdown.startStop(); });
     connect(Command3, &QPushButton::clicked, this, [this] { m_countdown.reset(); });
-    connect(Timer1, &QTimer::timeout, this, [this] { m_countdown.tick(); });
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        m_countdown.tick();
+        if (timerState().Stopped == 0)
+            m_launcher.showProgress(runFraction());
+    });
     connect(Slider1, &QSlider::valueChanged, this, [this] { m_countdown.slider(); });
     connect(Slider1, &QSlider::sliderMoved, this, [this] { m_countdown.slider(); });
 
     m_countdown.load();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    // Closed while counting: the launcher shows no countdown any more. The inhibitor and
+    // the notification go with their owners.
+    m_launcher.hideProgress();
+}
 
 void Form1::ding()
 {
@@ -287,14 +304,47 @@ void Form1::setModeCaption(const QString &caption)
 
 void Form1::setTimerEnabled(bool enabled)
 {
-    if (enabled) {
-        // The countdown will end with the bell; get the sound system ready while it runs.
-        m_bell.prepare();
-        m_attention->withdraw();
+    if (enabled)
         Timer1->start();
-    } else {
+    else
         Timer1->stop();
-    }
+}
+
+void Form1::countdownStarted()
+{
+    // The countdown will end with the bell; get the sound system ready while it runs.
+    m_bell.prepare();
+    m_attention->withdraw();
+    m_inhibitor->hold();
+    m_launcher.showProgress(runFraction());
+}
+
+void Form1::countdownStopped()
+{
+    m_inhibitor->release();
+    m_launcher.hideProgress();
+}
+
+double Form1::runFraction() const
+{
+    const TimerState &state = timerState();
+    const double set = state.Mode == MinutesMode ? state.SetMinutes * 60.0 + state.SetSeconds
+                                                 : double(state.SetSeconds);
+    const double left = state.Mode == MinutesMode ? state.RunMinutes * 60.0 + state.RunSeconds
+                                                  : double(state.RunSeconds);
+    if (set <= 0)
+        return 0;
+    return std::clamp(1 - left / set, 0.0, 1.0);
+}
+
+void Form1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The window keeps its one size: a maximize or full screen asked for by the desktop (a
+    // shortcut, a double click on the title) is undone.
+    if (event->type() == QEvent::WindowStateChange
+        && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 qint32 Form1::sliderPosition() const

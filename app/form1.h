@@ -11,15 +11,18 @@
 // countdown turns the dial itself with RotateDial, from the hidden Picture1 into the shown
 // Picture2; both are PictureBoxes, widgets over a DialSurface's persistent image, kept at
 // the resolution of the window's screen. The Bell rings on a thread of its own; Attention
-// signals the end outside the window when the window is not the active one.
+// signals the end outside the window when the window is not the active one. While counting,
+// the SleepInhibitor keeps the machine awake and the LauncherEntry shows the progress.
 
 #include "bell.h"
 #include "countdown_ops.h"
+#include "launcher_entry.h"
 
 #include <QWidget>
 
 class Attention;
 class PictureBox;
+class SleepInhibitor;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -53,6 +56,7 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // Picks the dial pictures made for the screen's pixel ratio and draws the dial again.
@@ -62,6 +66,10 @@ private:
     void setStartStopCaption(const QString &caption) override;
     void setModeCaption(const QString &caption) override;
     void setTimerEnabled(bool enabled) override;
+    void countdownStarted() override;
+    void countdownStopped() override;
+    // The fraction of the set time already run, for the launcher.
+    double runFraction() const;
     qint32 sliderPosition() const override;
     void setSliderSingleStep(qint32 step) override;
     void countdownFinished() override;
@@ -87,7 +95,9 @@ private:
     QTimer *Timer1;
 
     Bell m_bell;
+    LauncherEntry m_launcher;
     Attention *m_attention;
+    SleepInhibitor *m_inhibitor;
     Countdown m_countdown;
     int m_dialScale = 0;
 };

@@ -31,8 +31,11 @@ int main(int argc, char *argv[])
     {
         Form1 window;
         Startup::quitWhenDestroyedFromOutside(window);
+        Startup::closeOnSignals(window);
         window.show();
+        Startup::nameDesktopFile(window);
         status = QApplication::exec();
     }
+    Startup::flushSessionBus();
     return Startup::leave(status);
 }

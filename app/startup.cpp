@@ -4,24 +4,31 @@
 #include "startup.h"
 
 #include "bell.h"
+#include "session_bus.h"
 #include "tockaloo_config.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QWidget>
 
 #include <xcb/xcb.h>
 
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -135,7 +142,7 @@ void prepareEnvironment()
         const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
         const bool userBus = !runtime.isEmpty() && QFileInfo::exists(runtime + u"/bus");
         if (!userBus)
-            qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+            qputenv("DBUS_SESSION_BUS_ADDRESS", SessionBus::NoBus);
     }
 }
 
@@ -295,6 +302,71 @@ private:
 void quitWhenDestroyedFromOutside(QWidget &window)
 {
     new DestroyWatch(window);
+}
+
+void nameDesktopFile(QWidget &window)
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection() || !window.windowHandle())
+        return;
+    xcb_connection_t *connection = x11->connection();
+    const auto id = xcb_window_t(window.winId());
+    auto intern = [connection](const char *name) {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    };
+    const xcb_atom_t utf8 = intern("UTF8_STRING");
+    const QByteArray appId = QByteArrayLiteral(TOCKALOO_APP_ID);
+    for (const char *property : { "_GTK_APPLICATION_ID", "_KDE_NET_WM_DESKTOP_FILE" })
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, intern(property), utf8, 8,
+                            uint32_t(appId.size()), appId.constData());
+    xcb_flush(connection);
+}
+
+namespace {
+int signalPipe[2] = { -1, -1 };
+
+void signalArrived(int)
+{
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
+    errno = saved;
+}
+} // namespace
+
+void closeOnSignals(QWidget &window)
+{
+    if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &window);
+    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+        char bytes[16];
+        while (read(signalPipe[0], bytes, sizeof bytes) > 0) { }
+        window.close();
+    });
+    struct sigaction action
+    { };
+    action.sa_handler = &signalArrived;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : { SIGTERM, SIGINT, SIGHUP })
+        sigaction(signal, &action, nullptr);
+}
+
+void flushSessionBus()
+{
+    const std::optional<QDBusConnection> bus = SessionBus::connection();
+    if (!bus)
+        return;
+    // The bus answers in order: once this reply is back, everything before it has arrived.
+    bus->call(QDBusMessage::createMethodCall(
+                  QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                  QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")),
+              QDBus::Block, 200);
 }
 
 int leave(int status)

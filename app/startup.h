@@ -40,6 +40,21 @@ void checkFonts();
 // Ends the event loop, with status 0, when another client destroys the window.
 void quitWhenDestroyedFromOutside(QWidget &window);
 
+// X11: names the window's desktop file (_GTK_APPLICATION_ID, _KDE_NET_WM_DESKTOP_FILE),
+// which Qt does not, so that GNOME and KWin link it to its entry and theme icon. Call once
+// the window is shown.
+void nameDesktopFile(QWidget &window);
+
+// SIGTERM, SIGINT and SIGHUP close the window, as the user closing it does: no beep, the
+// notification withdrawn, the inhibitor released, the launcher cleared, status 0. The
+// handler only writes a byte to a pipe the event loop watches.
+void closeOnSignals(QWidget &window);
+
+// Once the window has gone: waits, at most 200 ms, until the session bus has what the
+// program sent last (the notification withdrawn, the inhibitor released, the launcher
+// cleared), which would otherwise be lost with the connection at exit.
+void flushSessionBus();
+
 // What main returns, once the window has gone. Where the bell's worker is still held up in
 // the sound system, the program ends here with _exit: static destructors must not run
 // beside it.

@@ -36,10 +36,12 @@ void Countdown::startStop()
     if (m_state.Stopped == 1) {
         m_controls.setStartStopCaption(QStringLiteral("Start"));
         m_controls.setTimerEnabled(false);
+        m_controls.countdownStopped();
         return;
     }
     if (hasTimeLeft()) {
         m_controls.setStartStopCaption(QStringLiteral("Stop"));
+        m_controls.countdownStarted();
         m_controls.setTimerEnabled(true);
         return;
     }

@@ -25,6 +25,10 @@ public:
     virtual void setModeCaption(const QString &caption) = 0;
     // Enabling starts a fresh period; once disabled no further tick arrives.
     virtual void setTimerEnabled(bool enabled) = 0;
+    // Counting starts (or resumes), just before the timer is enabled; counting stops (Stop,
+    // or the end), just after it is disabled. Start with no time left counts nothing.
+    virtual void countdownStarted() = 0;
+    virtual void countdownStopped() = 0;
     virtual qint32 sliderPosition() const = 0;
     // Must not move the thumb nor notify.
     virtual void setSliderSingleStep(qint32 step) = 0;

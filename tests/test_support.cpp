@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
+#include <csignal>
+
 namespace TestSupport {
 
 QImage dialMaster(int scale)
@@ -117,6 +119,27 @@ QString missingTools(const QStringList &tools)
         if (QStandardPaths::findExecutable(tool).isEmpty())
             missing << tool;
     return missing.join(QStringLiteral(", "));
+}
+
+QByteArray startSessionBus(QProcess &daemon)
+{
+    daemon.start(QStringLiteral("dbus-daemon"),
+                 { QStringLiteral("--session"), QStringLiteral("--nofork"),
+                   QStringLiteral("--print-address=1") });
+    if (!daemon.waitForReadyRead(5000))
+        return {};
+    return daemon.readLine().trimmed();
+}
+
+void stopProcess(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    ::kill(pid_t(process.processId()), SIGTERM);
+    if (!process.waitForFinished(5000)) {
+        ::kill(pid_t(process.processId()), SIGKILL);
+        process.waitForFinished(5000);
+    }
 }
 
 QString programErrors(const QByteArray &standardError)

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QObject>
+#include <QProcess>
 #include <QPushButton>
 #include <QSlider>
 #include <QString>
@@ -68,6 +69,12 @@ QStringList unfitTexts(const QWidget &window);
 // fails: CI installs every tool and must never skip silently.
 QString missingTools(const QStringList &tools);
 bool underCi();
+
+// Starts a private session bus (dbus-daemon --session) and returns its address; empty if it
+// did not start. Stop it with stopProcess.
+QByteArray startSessionBus(QProcess &daemon);
+// Ends a process the test started, by its process id.
+void stopProcess(QProcess &process);
 
 // A child's standard error without Qt's note on a missing runtime folder, which a run as
 // root gives and which is not the program's.

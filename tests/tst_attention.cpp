@@ -121,11 +121,7 @@ private:
 void TestAttention::initTestCase()
 {
     TOCKALOO_REQUIRE_TOOLS(QStringLiteral("dbus-daemon"));
-    m_bus.start(QStringLiteral("dbus-daemon"),
-                { QStringLiteral("--session"), QStringLiteral("--nofork"),
-                  QStringLiteral("--print-address=1") });
-    QVERIFY(m_bus.waitForReadyRead(5000));
-    const QByteArray address = m_bus.readLine().trimmed();
+    const QByteArray address = startSessionBus(m_bus);
     QVERIFY(!address.isEmpty());
     // Before anything asks for the session bus, which is then this one.
     qputenv("DBUS_SESSION_BUS_ADDRESS", address);
@@ -141,10 +137,7 @@ void TestAttention::initTestCase()
 
 void TestAttention::cleanupTestCase()
 {
-    if (m_bus.state() != QProcess::NotRunning) {
-        ::kill(pid_t(m_bus.processId()), SIGTERM);
-        m_bus.waitForFinished(5000);
-    }
+    stopProcess(m_bus);
 }
 
 void TestAttention::init()

@@ -200,8 +200,12 @@ void TestCommandLine::harshSetting()
     verifyRun({ QStringLiteral("prlimit"), QStringLiteral("--nproc=1"), QStringLiteral("setpriv"),
                 QStringLiteral("--reuid=65531"), QStringLiteral("--regid=65531"),
                 QStringLiteral("--clear-groups") },
-              arguments, offscreen + QStringList { "HOME=/nonexistent", "XDG_RUNTIME_DIR" }, status,
-              QString(), err);
+              arguments,
+              offscreen
+                  + QStringList { "HOME=/nonexistent", "XDG_RUNTIME_DIR",
+                                  // LeakSanitizer's check at exit needs a thread of its own.
+                                  "ASAN_OPTIONS=detect_leaks=0" },
+              status, QString(), err);
 }
 
 // The X server killed under a running window: one line of ours and status 1.

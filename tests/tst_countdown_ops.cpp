@@ -35,6 +35,8 @@ public:
     }
     qint32 sliderPosition() const override { return position; }
     void setSliderSingleStep(qint32 step) override { log << QStringLiteral("step=%1").arg(step); }
+    void countdownStarted() override { log << QStringLiteral("started"); }
+    void countdownStopped() override { log << QStringLiteral("stopped"); }
     void ding() override { log << QStringLiteral("ding"); }
     void countdownFinished() override { log << QStringLiteral("finished"); }
     void refresh() override { log << QStringLiteral("dial"); }
@@ -87,12 +89,12 @@ void TestCountdownOps::writes_data()
     // Reset before anything else loads the 10 seconds the boxes do not show yet.
     QTest::newRow("reset after start-up")
         << nothing << run(&Countdown::reset) << QStringList { "dial", "Text1=10", "Text2=0" };
-    QTest::newRow("start with time left")
-        << loaded << run(&Countdown::startStop) << QStringList { "Command2=Stop", "timer on" };
+    QTest::newRow("start with time left") << loaded << run(&Countdown::startStop)
+                                          << QStringList { "Command2=Stop", "started", "timer on" };
     QTest::newRow("start with no time left")
         << nothing << run(&Countdown::startStop) << QStringList { "ding", "timer off" };
     QTest::newRow("stop") << counting << run(&Countdown::startStop)
-                          << QStringList { "Command2=Start", "timer off" };
+                          << QStringList { "Command2=Start", "timer off", "stopped" };
     QTest::newRow("tick") << counting << run(&Countdown::tick)
                           << QStringList { "Text2=0", "Text1=9", "dial" };
     QTest::newRow("tick with the borrow") << Steps([minutesAt](Countdown &c, Recorder &r) {
@@ -114,13 +116,14 @@ void TestCountdownOps::writes_data()
     }) << Steps([](Countdown &c, Recorder &) {
         c.startStop();
         c.tick();
-    }) << QStringList { "Command2=Stop", "timer on", "Text2=0", "Text1=9", "dial" };
+    }) << QStringList { "Command2=Stop", "started", "timer on", "Text2=0", "Text1=9", "dial" };
     QTest::newRow("last tick") << Steps([](Countdown &c, Recorder &r) {
         r.position = 60;
         c.slider();
         c.startStop();
-    }) << run(&Countdown::tick) << QStringList { "Text2=0",        "Text1=0",   "dial",    "ding",
-                                                 "Command2=Start", "timer off", "finished" };
+    }) << run(&Countdown::tick) << QStringList { "Text2=0", "Text1=0",        "dial",
+                                                 "ding",    "Command2=Start", "timer off",
+                                                 "stopped", "finished" };
     QTest::newRow("slider in seconds mode") << nothing << Steps([](Countdown &c, Recorder &r) {
         r.position = 1830;
         c.slider();

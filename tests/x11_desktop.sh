@@ -2,14 +2,15 @@
 # SPDX-FileCopyrightText: 2026 The Tockaloo developers
 # SPDX-License-Identifier: MIT
 # The real program on a real X server with a window manager (Xvfb and openbox) and a private
-# session bus: the window destroyed by another client, start-up with no session bus, and
-# the signal outside the window at the end of a countdown.
+# session bus: the window destroyed by another client, start-up with no session bus, the
+# window's desktop file and actions, and the signal outside the window at the end of a
+# countdown.
 #   x11_desktop.sh TOCKALOO_BINARY
 set -euo pipefail
 binary=$1
 source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/private_x.sh"
-require_tools Xvfb openbox xdotool xprop xmessage dbus-daemon dbus-monitor setpriv
+require_tools Xvfb openbox xdotool xprop xwininfo wmctrl xmessage dbus-daemon dbus-monitor setpriv
 
 tmp=$(mktemp -d)
 chmod 755 "$tmp"
@@ -89,6 +90,23 @@ pids+=("$!")
 app=$!
 pids+=("$app")
 id=$(window_of "$app") || fail "no window mapped"
+# The window names its desktop file, as KWin and GNOME look for it, and offers no maximize.
+for property in _GTK_APPLICATION_ID _KDE_NET_WM_DESKTOP_FILE; do
+    value=$(xprop -id "$id" "$property")
+    [[ $value == *'= "org.tockaloo.Tockaloo"' ]] || fail "$property: $value"
+done
+actions=$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS)
+[[ $actions == *_NET_WM_ACTION_CLOSE* ]] || fail "allowed actions: $actions"
+[[ $actions == *MAXIMIZE* ]] && fail "maximize offered: $actions"
+# Asked anyway (openbox offers full screen to every window): the window keeps its size.
+wmctrl -i -r "$id" -b add,fullscreen
+wmctrl -i -r "$id" -b add,maximized_vert,maximized_horz
+sleep 0.5
+state=$(xprop -id "$id" _NET_WM_STATE)
+[[ $state == *FULLSCREEN* || $state == *MAXIMIZED* ]] && fail "the window changed: $state"
+geometry=$(xwininfo -id "$id")
+grep -q 'Width: 424' <<<"$geometry" && grep -q 'Height: 359' <<<"$geometry" \
+    || fail "the window changed its size: $geometry"
 # One second: the dial, Tab to the slider, Right; then Start.
 click "$id" "${dial[@]}"
 xdotool key --clearmodifiers Tab Right

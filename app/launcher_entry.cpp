@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Tockaloo developers
+// SPDX-License-Identifier: MIT
+
+#include "launcher_entry.h"
+
+#include "session_bus.h"
+#include "tockaloo_config.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+
+void LauncherEntry::showProgress(double fraction)
+{
+    if (m_progressVisible && fraction == m_progress)
+        return;
+    m_progress = fraction;
+    m_progressVisible = true;
+    update(
+        { { QStringLiteral("progress"), fraction }, { QStringLiteral("progress-visible"), true } });
+}
+
+void LauncherEntry::hideProgress()
+{
+    if (!m_progressVisible)
+        return;
+    m_progressVisible = false;
+    update({ { QStringLiteral("progress-visible"), false } });
+}
+
+void LauncherEntry::setUrgent(bool urgent)
+{
+    if (urgent == m_urgent)
+        return;
+    m_urgent = urgent;
+    update({ { QStringLiteral("urgent"), urgent } });
+}
+
+void LauncherEntry::update(const QVariantMap &properties)
+{
+    const std::optional<QDBusConnection> bus = SessionBus::connection();
+    if (!bus)
+        return;
+    QDBusMessage signal = QDBusMessage::createSignal(
+        QStringLiteral("/org/tockaloo/Tockaloo/LauncherEntry"),
+        QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"));
+    signal << QStringLiteral("application://" TOCKALOO_APP_ID ".desktop") << properties;
+    bus->send(signal);
+}
