@@ -4,6 +4,7 @@
 #include "startup.h"
 
 #include "bell.h"
+#include "probe.h"
 #include "session_bus.h"
 #include "tockaloo_config.h"
 
@@ -116,6 +117,10 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
     return finishOutput();
 }
 
+namespace {
+void probeDisplayAndBus();
+} // namespace
+
 void prepareEnvironment()
 {
     Bell::quietSoundLibraries();
@@ -144,6 +149,7 @@ void prepareEnvironment()
         if (!userBus)
             qputenv("DBUS_SESSION_BUS_ADDRESS", SessionBus::NoBus);
     }
+    probeDisplayAndBus();
 }
 
 namespace {
@@ -186,6 +192,31 @@ QByteArray displayNames()
             names << QByteArray(variable) + '=' + qgetenv(variable);
     return names.isEmpty() ? QByteArray("neither DISPLAY nor WAYLAND_DISPLAY is set")
                            : names.join(", ");
+}
+
+// Qt connects to both with no time limit: a display or a bus that accepts and never answers
+// would hold start-up for ever.
+void probeDisplayAndBus()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY")
+                     && (platform.startsWith("xcb")
+                         || (platform.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")));
+    if (x11 && Probe::probeDisplay() == Probe::Display::Silent) {
+        std::fprintf(stderr, "tockaloo: cannot connect to a display (%s): it does not answer\n",
+                     displayNames().constData());
+        std::fflush(stderr);
+        _exit(1);
+    }
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!bus.isEmpty() && bus != SessionBus::NoBus && !Probe::busAnswers(bus)) {
+        std::fprintf(stderr,
+                     "tockaloo: warning: the session bus does not answer "
+                     "(DBUS_SESSION_BUS_ADDRESS=%s): no accessibility, notifications or sleep "
+                     "inhibitor\n",
+                     qUtf8Printable(escaped(QString::fromLocal8Bit(bus))));
+        qputenv("DBUS_SESSION_BUS_ADDRESS", SessionBus::NoBus);
+    }
 }
 
 void platformMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -251,6 +282,7 @@ PlatformGuard::~PlatformGuard()
 
 void PlatformGuard::started()
 {
+    Probe::releaseDisplay();
     if (previousHandler)
         qInstallMessageHandler(&runningMessage);
     releaseStandardError(true);
@@ -348,8 +380,7 @@ void closeOnSignals(QWidget &window)
         while (read(signalPipe[0], bytes, sizeof bytes) > 0) { }
         window.close();
     });
-    struct sigaction action
-    { };
+    struct sigaction action = {};
     action.sa_handler = &signalArrived;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

@@ -7,6 +7,8 @@
 #include "tockaloo_config.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLocalServer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -22,9 +24,8 @@ constexpr int RunningAfter = 1500;
 constexpr int KeepsRunning = -1;
 
 // An X display number that nothing serves.
-QString unservedDisplay()
+QString unservedDisplay(int display = 90)
 {
-    int display = 90;
     while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display))
            || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
         ++display;
@@ -37,6 +38,7 @@ class TestCommandLine : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanupTestCase();
     void run_data();
     void run();
     void harshSetting_data();
@@ -52,7 +54,18 @@ private:
                    const QString &err, const QString &outputFile = QString());
 
     QTemporaryDir m_folder;
+    // Servers that accept a connection and never answer.
+    QProcess m_stoppedBus;
+    QLocalServer m_silentBus;
+    QLocalServer m_silentDisplay;
 };
+
+void TestCommandLine::cleanupTestCase()
+{
+    if (m_stoppedBus.state() != QProcess::NotRunning)
+        ::kill(pid_t(m_stoppedBus.processId()), SIGCONT);
+    TestSupport::stopProcess(m_stoppedBus);
+}
 
 void TestCommandLine::run_data()
 {
@@ -137,6 +150,37 @@ void TestCommandLine::run_data()
     QTest::newRow("unknown platform")
         << QStringList() << QStringList { "QT_QPA_PLATFORM=nowhere" } << 1 << nothing
         << "tockaloo: Qt has no platform plugin 'nowhere' \\(QT_QPA_PLATFORM\\)\n";
+
+    // A bus or a display that accepts and never answers: the window without the bus, with
+    // one line, or one line and status 1, each within two seconds.
+    const QString silentBus = QStringLiteral(
+        "tockaloo: warning: the session bus does not answer \\(DBUS_SESSION_BUS_ADDRESS=%1\\): "
+        "no accessibility, notifications or sleep inhibitor\n");
+    TOCKALOO_REQUIRE_TOOLS(QStringLiteral("dbus-daemon"));
+    const QByteArray stoppedBus = TestSupport::startSessionBus(m_stoppedBus);
+    QVERIFY(!stoppedBus.isEmpty());
+    ::kill(pid_t(m_stoppedBus.processId()), SIGSTOP);
+    QTest::newRow("a stopped session bus")
+        << QStringList() << (offscreen + QStringList { "DBUS_SESSION_BUS_ADDRESS=" + stoppedBus })
+        << KeepsRunning << nothing
+        << silentBus.arg(QRegularExpression::escape(QString::fromLatin1(stoppedBus)));
+    QVERIFY(m_silentBus.listen(m_folder.filePath(QStringLiteral("silent-bus"))));
+    const QString silentAddress = QStringLiteral("unix:path=") + m_silentBus.fullServerName();
+    QTest::newRow("a silent bus socket")
+        << QStringList()
+        << (offscreen + QStringList { "DBUS_SESSION_BUS_ADDRESS=" + silentAddress }) << KeepsRunning
+        << nothing << silentBus.arg(QRegularExpression::escape(silentAddress));
+    // libxcb tries the abstract socket first.
+    const QString silentDisplay = unservedDisplay(190);
+    m_silentDisplay.setSocketOptions(QLocalServer::AbstractNamespaceOption);
+    QVERIFY(m_silentDisplay.listen(QStringLiteral("/tmp/.X11-unix/X") + silentDisplay.mid(1)));
+    QTest::newRow("a silent X display")
+        << QStringList()
+        << QStringList { "DISPLAY=" + silentDisplay, "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" } << 1
+        << nothing
+        << QStringLiteral("tockaloo: cannot connect to a display \\(DISPLAY=%1\\): it does not "
+                          "answer\n")
+               .arg(silentDisplay);
 
     // No fonts at all: the window opens, and one line says what to install.
     QFile config(m_folder.filePath(QStringLiteral("fonts.conf")));
@@ -275,7 +319,12 @@ void TestCommandLine::verifyRun(const QStringList &wrapper, const QStringList &a
         child.start(wrapper.first(),
                     wrapper.mid(1) + QStringList { QStringLiteral(TOCKALOO_BINARY) } + arguments);
     QVERIFY(child.waitForStarted());
+    QElapsedTimer clock;
+    clock.start();
     const bool finished = child.waitForFinished(status == KeepsRunning ? RunningAfter : 20000);
+    // Whatever fails, fails at once: no wait for a bus or display that does not answer.
+    if (status != KeepsRunning)
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
     if (status == KeepsRunning) {
         QVERIFY2(!finished, "the program ended instead of showing its window");
         ::kill(pid_t(child.processId()), SIGTERM);

@@ -291,8 +291,7 @@ void TestDesktop::launcherShowsTheCountdown()
     control<QSlider>(*m_window, "Slider1")->setValue(4 * 60);
     QPushButton *startStop = control<QPushButton>(*m_window, "Command2");
     startStop->click();
-    m_window->findChild<QTimer *>(QStringLiteral("Timer1"))->stop(); // ticks by hand
-    Q_EMIT m_window->findChild<QTimer *>(QStringLiteral("Timer1"))->timeout({});
+    // The real timer's first tick.
     QTRY_COMPARE(m_launcher.updates.size(), 2);
     startStop->click();
     QTRY_COMPARE(m_launcher.updates,
