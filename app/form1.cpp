@@ -5,6 +5,7 @@
 
 #include "attention.h"
 #include "checked_arith.h"
+#include "dial_pictures.h"
 #include "picture_box.h"
 #include "sleep_inhibitor.h"
 
@@ -26,20 +27,18 @@
 namespace {
 
 // The dial drawn for a device pixel ratio of 1, 2 or 3, from the same drawing.
-QImage dialPicture(int scale)
+QImage checkedDialPicture(int scale)
 {
-    static const char *const names[] = { ":/dial.bmp", ":/dial@2x.png", ":/dial@3x.png" };
-    QImage picture(QLatin1String(names[scale - 1]));
+    QImage picture = dialPicture(scale);
     if (picture.isNull())
         raiseRuntimeError("an embedded dial picture could not be read");
-    picture.setDevicePixelRatio(scale);
     return picture;
 }
 
 // The picture at or above the ratio: a fractional ratio shows a finer picture drawn down.
 int dialScaleFor(qreal ratio)
 {
-    return std::clamp(int(std::ceil(ratio - 0.01)), 1, 3);
+    return std::clamp(int(std::ceil(ratio - 0.01)), 1, DialScales);
 }
 
 QFont arialBold(qreal points)
@@ -94,7 +93,7 @@ Form1::Form1(QWidget *parent)
 
 Form1::Form1(Bell::Caching caching, QWidget *parent)
     : QWidget(parent)
-    , Picture2(new PictureBox(dialPicture(dialScaleFor(devicePixelRatioF())), this))
+    , Picture2(new PictureBox(checkedDialPicture(dialScaleFor(devicePixelRatioF())), this))
     , Picture1(new PictureBox(Picture2->image(), this))
     , m_bell(caching)
     , m_attention(new Attention(this, m_launcher))
@@ -272,7 +271,7 @@ void Form1::followScreen()
     if (scale == m_dialScale)
         return;
     m_dialScale = scale;
-    const QImage picture = dialPicture(scale);
+    const QImage picture = checkedDialPicture(scale);
     Picture1->setImage(picture);
     Picture2->setImage(picture);
     m_countdown.redrawDial();

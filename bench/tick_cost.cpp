@@ -4,6 +4,7 @@
 // The cost of one tick: RotateDial at a few angles next to a memcpy of the same image, the
 // floor for touching every pixel once, and a whole tick of the real window.
 
+#include "dial_pictures.h"
 #include "dial_rotation.h"
 #include "dial_surface.h"
 #include "form1.h"
@@ -18,12 +19,6 @@
 #include <cstring>
 
 namespace {
-
-// The dial made for a pixel ratio of 1 or 2.
-QImage dialPicture(int scale = 1)
-{
-    return QImage(scale == 1 ? QStringLiteral(":/dial.bmp") : QStringLiteral(":/dial@2x.png"));
-}
 
 void memcpyFloor(benchmark::State &state, int scale)
 {

@@ -3,6 +3,7 @@
 
 #include "test_support.h"
 
+#include "dial_pictures.h"
 #include "dial_surface.h"
 
 #include <QAbstractButton>
@@ -12,13 +13,14 @@
 #include <QStyleOptionSlider>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
 namespace TestSupport {
 
 QImage dialMaster(int scale)
 {
-    static const char *const names[] = { ":/dial.bmp", ":/dial@2x.png", ":/dial@3x.png" };
-    QImage picture = QImage(QLatin1String(names[scale - 1])).convertToFormat(QImage::Format_RGB32);
+    QImage picture = dialPicture(scale).convertToFormat(QImage::Format_RGB32);
     picture.setDevicePixelRatio(scale);
     return picture;
 }
@@ -119,6 +121,57 @@ QString missingTools(const QStringList &tools)
         if (QStandardPaths::findExecutable(tool).isEmpty())
             missing << tool;
     return missing.join(QStringLiteral(", "));
+}
+
+namespace {
+const QString ChildVariable = QStringLiteral("TOCKALOO_CHILD");
+} // namespace
+
+QByteArray childScenario()
+{
+    return qgetenv("TOCKALOO_CHILD");
+}
+
+void startChild(QProcess &child, const QString &scenario, QProcessEnvironment environment)
+{
+    environment.insert(ChildVariable, scenario);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+}
+
+void verifyFaultEndsChild(const QString &fault)
+{
+    QProcess child;
+    startChild(child, fault);
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), EXIT_FAILURE);
+    QVERIFY2(programErrors(child.readAllStandardError())
+                 .startsWith(QLatin1String("tockaloo: run-time error: ")),
+             "one line on standard error");
+    QCOMPARE(child.readAllStandardOutput(), QByteArray("before\n"));
+}
+
+int commitFault(const std::function<void()> &fault)
+{
+    std::printf("before\n");
+    std::fflush(stdout);
+    fault();
+    std::printf("after\n");
+    return 0;
+}
+
+std::unique_ptr<QDBusConnection> useSessionBus(QProcess &daemon, QByteArray *address)
+{
+    const QByteArray started = startSessionBus(daemon);
+    if (started.isEmpty())
+        return nullptr;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", started);
+    if (address)
+        *address = started;
+    auto standIn = std::make_unique<QDBusConnection>(
+        QDBusConnection::connectToBus(QString::fromLatin1(started), QStringLiteral("stand-in")));
+    return standIn->isConnected() ? std::move(standIn) : nullptr;
 }
 
 QByteArray startSessionBus(QProcess &daemon)

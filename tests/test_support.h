@@ -9,6 +9,7 @@
 #include "dial_rotation.h"
 #include "form1.h"
 
+#include <QDBusConnection>
 #include <QImage>
 #include <QLineEdit>
 #include <QObject>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
@@ -70,9 +72,24 @@ QStringList unfitTexts(const QWidget &window);
 QString missingTools(const QStringList &tools);
 bool underCi();
 
+// This test program run again as a child, for what only a process of its own shows: how it
+// ends, what it prints, what it leaves behind. main() runs the scenario childScenario()
+// names instead of the tests.
+QByteArray childScenario();
+void startChild(QProcess &child, const QString &scenario,
+                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());
+
+// A fault committed in a child (the child side prints "before", then commits it, which must
+// not return): the program ends with status 1 and one run-time error line.
+void verifyFaultEndsChild(const QString &fault);
+int commitFault(const std::function<void()> &fault);
+
 // Starts a private session bus (dbus-daemon --session) and returns its address; empty if it
 // did not start. Stop it with stopProcess.
 QByteArray startSessionBus(QProcess &daemon);
+// The same, made this process's session bus before anything asks for one, with a connection
+// of its own for the stand-in services; nullptr if the bus did not start.
+std::unique_ptr<QDBusConnection> useSessionBus(QProcess &daemon, QByteArray *address = nullptr);
 // Ends a process the test started, by its process id.
 void stopProcess(QProcess &process);
 

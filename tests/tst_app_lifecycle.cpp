@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // How the program ends, seen from outside: each case runs the real application object in a
-// child process (this same program, told what to do by TOCKALOO_CHILD).
+// child process (this same program, run again by TestSupport::startChild).
 #include "checked_arith.h"
 #include "form1.h"
 #include "startup.h"
@@ -92,7 +92,6 @@ void TestAppLifecycle::ends()
 
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TOCKALOO_CHILD"), scenario);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QTemporaryDir folder;
     if (scenario == QLatin1String("stuck")) {
@@ -109,10 +108,10 @@ void TestAppLifecycle::ends()
         environment.insert(QStringLiteral("PULSE_SERVER"),
                            QStringLiteral("unix:") + folder.filePath(QStringLiteral("none")));
     }
-    child.setProcessEnvironment(environment);
+
     QElapsedTimer clock;
     clock.start();
-    child.start(QCoreApplication::applicationFilePath(), {});
+    TestSupport::startChild(child, scenario, environment);
     QVERIFY(child.waitForFinished(30000));
 
     // The 10-second countdown did not run to its end, and nothing rang.
@@ -128,7 +127,7 @@ void TestAppLifecycle::ends()
 
 int main(int argc, char *argv[])
 {
-    const QByteArray scenario = qgetenv("TOCKALOO_CHILD");
+    const QByteArray scenario = TestSupport::childScenario();
     if (!scenario.isEmpty())
         return runChild(argc, argv, scenario);
     QCoreApplication app(argc, argv);

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
+#include "dial_pictures.h"
+
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -40,7 +42,7 @@ private Q_SLOTS:
 
 void TestAssets::dialFileFormat()
 {
-    const QByteArray bmp = resource(QStringLiteral(":/dial.bmp"));
+    const QByteArray bmp = resource(dialPictureName(1));
     QCOMPARE(bmp.size(), 143062);
     QCOMPARE(bmp.left(2), QByteArray("BM"));
     QCOMPARE(at<quint32>(bmp, 2), 143062u);
@@ -66,7 +68,7 @@ void TestAssets::dialFileFormat()
 
 void TestAssets::dialIsWhiteOutsideAGreyFace()
 {
-    const QImage dial(QStringLiteral(":/dial.bmp"));
+    const QImage dial(dialPictureName(1));
     QCOMPARE(dial.size(), QSize(218, 218));
     int outside = 0;
     for (int y = 0; y < 218; ++y)
@@ -92,8 +94,8 @@ void TestAssets::finerDialsShowTheSameDial_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("scale");
-    QTest::newRow("2x") << QStringLiteral(":/dial@2x.png") << 2;
-    QTest::newRow("3x") << QStringLiteral(":/dial@3x.png") << 3;
+    QTest::newRow("2x") << dialPictureName(2) << 2;
+    QTest::newRow("3x") << dialPictureName(3) << 3;
 }
 
 void TestAssets::finerDialsShowTheSameDial()
@@ -105,7 +107,7 @@ void TestAssets::finerDialsShowTheSameDial()
     QCOMPARE(fine.hasAlphaChannel(), false);
 
     // Drawn down to 218 pixels it is the 1x dial, but for the soft edges of the drawing.
-    const QImage one = QImage(QStringLiteral(":/dial.bmp")).convertToFormat(QImage::Format_RGB32);
+    const QImage one = QImage(dialPictureName(1)).convertToFormat(QImage::Format_RGB32);
     const QImage down = fine.scaled(218, 218, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                             .convertToFormat(QImage::Format_RGB32);
     double difference = 0;

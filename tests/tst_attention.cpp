@@ -113,6 +113,7 @@ private:
     }
 
     QProcess m_bus;
+    std::unique_ptr<QDBusConnection> m_standIn;
     NotificationService m_service;
     std::unique_ptr<Form1> m_window;
     QWidget m_other;
@@ -121,13 +122,9 @@ private:
 void TestAttention::initTestCase()
 {
     TOCKALOO_REQUIRE_TOOLS(QStringLiteral("dbus-daemon"));
-    const QByteArray address = startSessionBus(m_bus);
-    QVERIFY(!address.isEmpty());
-    // Before anything asks for the session bus, which is then this one.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-    QDBusConnection standIn =
-        QDBusConnection::connectToBus(QString::fromLatin1(address), QStringLiteral("stand-in"));
-    QVERIFY(standIn.isConnected());
+    m_standIn = useSessionBus(m_bus);
+    QVERIFY(m_standIn);
+    QDBusConnection &standIn = *m_standIn;
     QVERIFY(standIn.registerService(QStringLiteral("org.freedesktop.Notifications")));
     QVERIFY(standIn.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &m_service,
                                    QDBusConnection::ExportAllSlots));
@@ -227,9 +224,8 @@ void TestAttention::noSessionBus()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    environment.insert(QStringLiteral("TOCKALOO_CHILD"), QStringLiteral("no bus"));
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {});
+
+    startChild(child, QStringLiteral("no bus"), environment);
     QVERIFY(child.waitForFinished(20000));
     QCOMPARE(child.exitCode(), 0);
     const QByteArray output = child.readAllStandardOutput();
@@ -240,7 +236,7 @@ void TestAttention::noSessionBus()
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsSet("TOCKALOO_CHILD"))
+    if (!childScenario().isEmpty())
         return runWithoutBus(argc, argv);
     QApplication app(argc, argv);
     TestAttention test;

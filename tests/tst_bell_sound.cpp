@@ -5,7 +5,7 @@
 // (and a private PipeWire for its restart), a server that accepts and never answers, and the
 // window on a headless Wayland compositor.
 // Cases that need the real event loop's exit run in a child process (this same program,
-// told what to do by TOCKALOO_CHILD).
+// run again by startChild).
 #include "sound_server.h"
 #include "startup.h"
 #include "test_support.h"
@@ -257,14 +257,13 @@ void TestBellSound::hungServerLeavesTheWindowResponsive()
 
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TOCKALOO_CHILD"), QStringLiteral("hung"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("PULSE_SERVER"),
                        QStringLiteral("unix:") + folder.filePath(QStringLiteral("hung")));
-    child.setProcessEnvironment(environment);
+
     QElapsedTimer clock;
     clock.start();
-    child.start(QCoreApplication::applicationFilePath(), {});
+    startChild(child, QStringLiteral("hung"), environment);
     QVERIFY(child.waitForFinished(20000));
     const qint64 lifetime = clock.elapsed();
     const QByteArray output = child.readAllStandardOutput();
@@ -372,12 +371,11 @@ void TestBellSound::oneSignalWhenTheServerStalls()
 
     QProcess child;
     QProcessEnvironment environment = server.clientEnvironment();
-    environment.insert(QStringLiteral("TOCKALOO_CHILD"), QStringLiteral("stall"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("DISPLAY"), display.display());
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {});
+
+    startChild(child, QStringLiteral("stall"), environment);
     QVERIFY(child.waitForStarted());
     QByteArray output;
     while (!output.contains("\nstart ") && child.waitForReadyRead(10000))
@@ -434,7 +432,6 @@ void TestBellSound::waylandWindowRingsNatively()
     QVERIFY(recorder.start());
     QProcess child;
     QProcessEnvironment environment = m_server.clientEnvironment();
-    environment.insert(QStringLiteral("TOCKALOO_CHILD"), QStringLiteral("wayland"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
@@ -443,8 +440,8 @@ void TestBellSound::waylandWindowRingsNatively()
     // Under AddressSanitizer, the Wayland platform plugin's and Mesa's own allocations at
     // exit are not this program's leaks; memory errors still fail.
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {});
+
+    startChild(child, QStringLiteral("wayland"), environment);
     // The event loop keeps reading the recording meanwhile.
     const bool finished =
         QTest::qWaitFor([&child] { return child.state() == QProcess::NotRunning; }, 20000);
@@ -485,7 +482,7 @@ void TestBellSound::bellsOfManyWindowsAtOnce()
 int main(int argc, char *argv[])
 {
     Bell::quietSoundLibraries();
-    const QByteArray scenario = qgetenv("TOCKALOO_CHILD");
+    const QByteArray scenario = childScenario();
     if (!scenario.isEmpty())
         return runChild(argc, argv, scenario);
     QApplication app(argc, argv);

@@ -5,6 +5,7 @@
 // exit status, what it prints, and whether it stays up with a window.
 #include "test_support.h"
 #include "tockaloo_config.h"
+#include "x_server.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,8 +20,9 @@
 #include <unistd.h>
 
 namespace {
-// Still running this long after the start: the window is up.
-constexpr int RunningAfter = 1500;
+// The window is up: mapped and viewable on the X server within this long, and the program
+// still running.
+constexpr int RunningAfter = 2000;
 constexpr int KeepsRunning = -1;
 
 // An X display number that nothing serves.
@@ -38,6 +40,7 @@ class TestCommandLine : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void cleanupTestCase();
     void run_data();
     void run();
@@ -58,7 +61,15 @@ private:
     QProcess m_stoppedBus;
     QLocalServer m_silentBus;
     QLocalServer m_silentDisplay;
+    // Where the window of a program that starts is seen.
+    PrivateXServer m_display;
 };
+
+void TestCommandLine::initTestCase()
+{
+    TOCKALOO_REQUIRE_TOOLS(QStringLiteral("Xvfb"));
+    QVERIFY(m_display.start());
+}
 
 void TestCommandLine::cleanupTestCase()
 {
@@ -171,9 +182,15 @@ void TestCommandLine::run_data()
         << (offscreen + QStringList { "DBUS_SESSION_BUS_ADDRESS=" + silentAddress }) << KeepsRunning
         << nothing << silentBus.arg(QRegularExpression::escape(silentAddress));
     // libxcb tries the abstract socket first.
-    const QString silentDisplay = unservedDisplay(190);
+    // The first display number free in both namespaces: another test may hold one.
     m_silentDisplay.setSocketOptions(QLocalServer::AbstractNamespaceOption);
-    QVERIFY(m_silentDisplay.listen(QStringLiteral("/tmp/.X11-unix/X") + silentDisplay.mid(1)));
+    QString silentDisplay;
+    for (int number = 190; number < 290 && silentDisplay.isEmpty(); ++number) {
+        const QString candidate = unservedDisplay(number);
+        if (m_silentDisplay.listen(QStringLiteral("/tmp/.X11-unix/X") + candidate.mid(1)))
+            silentDisplay = candidate;
+    }
+    QVERIFY(!silentDisplay.isEmpty());
     QTest::newRow("a silent X display")
         << QStringList()
         << QStringList { "DISPLAY=" + silentDisplay, "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" } << 1
@@ -302,6 +319,12 @@ void TestCommandLine::verifyRun(const QStringList &wrapper, const QStringList &a
                                 const QString &err, const QString &outputFile)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // A program that should start shows its window on the test's own X server.
+    const bool onX = status == KeepsRunning && wrapper.isEmpty();
+    if (onX) {
+        env.insert(QStringLiteral("DISPLAY"), m_display.display());
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    }
     for (const QString &setting : environment) {
         const qsizetype equals = setting.indexOf(u'=');
         if (equals < 0)
@@ -309,6 +332,8 @@ void TestCommandLine::verifyRun(const QStringList &wrapper, const QStringList &a
         else
             env.insert(setting.left(equals), setting.mid(equals + 1));
     }
+    if (onX)
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     QProcess child;
     child.setProcessEnvironment(env);
     if (!outputFile.isEmpty())
@@ -321,7 +346,16 @@ void TestCommandLine::verifyRun(const QStringList &wrapper, const QStringList &a
     QVERIFY(child.waitForStarted());
     QElapsedTimer clock;
     clock.start();
-    const bool finished = child.waitForFinished(status == KeepsRunning ? RunningAfter : 20000);
+    bool finished = false;
+    if (status == KeepsRunning && onX) {
+        QTRY_VERIFY2_WITH_TIMEOUT(viewableWindowTitled(m_display.display(), "Tockaloo")
+                                      || child.state() == QProcess::NotRunning,
+                                  "no window", RunningAfter);
+        QVERIFY2(viewableWindowTitled(m_display.display(), "Tockaloo"),
+                 "the program ended instead of showing its window");
+    } else {
+        finished = child.waitForFinished(status == KeepsRunning ? RunningAfter : 20000);
+    }
     // Whatever fails, fails at once: no wait for a bus or display that does not answer.
     if (status != KeepsRunning)
         QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));

@@ -157,13 +157,8 @@ private:
 void TestDesktop::initTestCase()
 {
     TOCKALOO_REQUIRE_TOOLS(QStringLiteral("dbus-daemon"));
-    m_address = startSessionBus(m_bus);
-    QVERIFY(!m_address.isEmpty());
-    // Before anything asks for the session bus, which is then this one.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", m_address);
-    m_standIn = std::make_unique<QDBusConnection>(
-        QDBusConnection::connectToBus(QString::fromLatin1(m_address), QStringLiteral("stand-in")));
-    QVERIFY(m_standIn->isConnected());
+    m_standIn = useSessionBus(m_bus, &m_address);
+    QVERIFY(m_standIn);
     m_portal = std::make_unique<InhibitPortal>(*m_standIn);
     QVERIFY(m_standIn->registerObject(QStringLiteral("/org/freedesktop/portal/desktop"),
                                       m_portal.get(), QDBusConnection::ExportAllSlots));

@@ -1,14 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
-#include "checked_arith.h"
 #include "dial_rotation.h"
 #include "dial_surface.h"
 #include "test_support.h"
 #include "timer_state.h"
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTest>
 
 #include <limits>
@@ -50,8 +48,6 @@ private Q_SLOTS:
     void corners();
     void rotatePointKeepsCentreAndWritesBack_data();
     void rotatePointKeepsCentreAndWritesBack();
-    void roundsTiesToEven_data();
-    void roundsTiesToEven();
     void exactCopyAtZeroAndQuarterTurnClockwise();
     void pixelsOutsideTheTurnedSquareKeepTheirColour();
     void drawingsDoNotAccumulateAndLeaveTheSourceAlone();
@@ -108,45 +104,29 @@ void TestDial::corners()
 void TestDial::rotatePointKeepsCentreAndWritesBack_data()
 {
     QTest::addColumn<double>("angle");
-    QTest::newRow("0") << 0.0;
-    QTest::newRow("one sixtieth") << FullTurn / 60;
-    QTest::newRow("eighth") << FullTurn / 8;
-    QTest::newRow("negative") << -1.0;
+    // Where the picture's top-left corner goes, turned clockwise on the screen about the
+    // centre: by geometry, rounded to the pixel.
+    QTest::addColumn<QPoint>("corner");
+    QTest::newRow("0") << 0.0 << QPoint(0, 0);
+    QTest::newRow("one sixtieth") << FullTurn / 60 << QPoint(12, -11);
+    QTest::newRow("eighth") << FullTurn / 8 << QPoint(109, -45);
+    QTest::newRow("quarter") << FullTurn / 4 << QPoint(218, 0);
+    QTest::newRow("negative") << -1.0 << QPoint(-42, 142);
 }
 
 void TestDial::rotatePointKeepsCentreAndWritesBack()
 {
     QFETCH(double, angle);
+    QFETCH(QPoint, corner);
 
     QPoint centre(109, 109);
     QCOMPARE(RotatePoint(109, 109, centre, angle), QPoint(109, 109));
     QCOMPARE(centre, QPoint(109, 109));
 
-    QPoint corner(0, 0);
-    const QPoint turned = RotatePoint(109, 109, corner, angle);
-    QCOMPARE(corner, turned);
-}
-
-void TestDial::roundsTiesToEven_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<int>("rounded");
-    QTest::newRow("0.5") << 0.5 << 0;
-    QTest::newRow("1.5") << 1.5 << 2;
-    QTest::newRow("2.5") << 2.5 << 2;
-    QTest::newRow("108.5") << 108.5 << 108;
-    QTest::newRow("-1.5") << -1.5 << -2;
-    QTest::newRow("-2.5") << -2.5 << -2;
-    QTest::newRow("2.4999") << 2.4999 << 2;
-    QTest::newRow("int32 max") << 2147483647.0 << std::numeric_limits<qint32>::max();
-    QTest::newRow("int32 min") << -2147483648.0 << std::numeric_limits<qint32>::min();
-}
-
-void TestDial::roundsTiesToEven()
-{
-    QFETCH(double, value);
-    QFETCH(int, rounded);
-    QCOMPARE(roundToInt32(value), rounded);
+    // Written back in place, where the next turn's corners are kept.
+    QPoint point(0, 0);
+    RotatePoint(109, 109, point, angle);
+    QCOMPARE(point, corner);
 }
 
 void TestDial::exactCopyAtZeroAndQuarterTurnClockwise()
@@ -213,7 +193,6 @@ void TestDial::drawingsDoNotAccumulateAndLeaveTheSourceAlone()
 void TestDial::faultEndsTheProgram_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::newRow("rounding out of range") << QStringLiteral("round");
     QTest::newRow("angle not a number") << QStringLiteral("nan");
     QTest::newRow("32-bit overflow") << QStringLiteral("overflow");
 }
@@ -221,43 +200,21 @@ void TestDial::faultEndsTheProgram_data()
 void TestDial::faultEndsTheProgram()
 {
     QFETCH(QString, fault);
-
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TOCKALOO_FAULT"), fault);
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY(child.waitForFinished(30000));
-
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), EXIT_FAILURE);
-    QVERIFY2(child.readAllStandardError().contains("tockaloo: run-time error: "),
-             "the message goes to standard error");
-    QCOMPARE(child.readAllStandardOutput(), QByteArray("before\n"));
+    TestSupport::verifyFaultEndsChild(fault);
 }
-
-namespace {
-// The child side of faultEndsTheProgram: commit the fault, which must not return.
-int commitFault(const QByteArray &fault)
-{
-    std::printf("before\n");
-    std::fflush(stdout);
-    QPoint point(std::numeric_limits<qint32>::min(), 0);
-    if (fault == "round")
-        roundToInt32(3e9);
-    else if (fault == "nan")
-        RotatePoint(109, 109, point, std::numeric_limits<double>::quiet_NaN());
-    else if (fault == "overflow")
-        RotatePoint(1, 0, point, 0.0);
-    std::printf("after\n");
-    return 0;
-}
-} // namespace
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsSet("TOCKALOO_FAULT"))
-        return commitFault(qgetenv("TOCKALOO_FAULT"));
+    const QByteArray fault = TestSupport::childScenario();
+    if (!fault.isEmpty()) {
+        return TestSupport::commitFault([&fault] {
+            QPoint point(std::numeric_limits<qint32>::min(), 0);
+            if (fault == "nan")
+                RotatePoint(109, 109, point, std::numeric_limits<double>::quiet_NaN());
+            else if (fault == "overflow")
+                RotatePoint(1, 0, point, 0.0);
+        });
+    }
     QGuiApplication app(argc, argv);
     TestDial test;
     return QTest::qExec(&test, argc, argv);

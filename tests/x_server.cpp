@@ -29,8 +29,10 @@ bool PrivateXServer::start()
     m_server.setChildProcessModifier([&pipe] { ::close(pipe[0]); });
     m_server.start(QStringLiteral("Xvfb"),
                    { QStringLiteral("-displayfd"), QString::number(pipe[1]),
-                     QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
-                     QStringLiteral("0"), QStringLiteral("800x600x24") });
+                     QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                     // As a desktop's server: no reset each time the last client leaves.
+                     QStringLiteral("-noreset"), QStringLiteral("-screen"), QStringLiteral("0"),
+                     QStringLiteral("800x600x24") });
     ::close(pipe[1]);
     // Xvfb writes the display's number once it accepts connections; nothing if it fails.
     QByteArray number;
@@ -53,6 +55,40 @@ void PrivateXServer::stop()
         m_server.waitForFinished(5000);
     }
     m_display.clear();
+}
+
+bool viewableWindowTitled(const QString &display, const QByteArray &title)
+{
+    xcb_connection_t *connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    bool found = false;
+    if (!xcb_connection_has_error(connection)) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        xcb_query_tree_reply_t *tree =
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
+        const int count = tree ? xcb_query_tree_children_length(tree) : 0;
+        const xcb_window_t *children = tree ? xcb_query_tree_children(tree) : nullptr;
+        for (int i = 0; i < count && !found; ++i) {
+            xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(
+                connection, xcb_get_window_attributes(connection, children[i]), nullptr);
+            const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+            std::free(attributes);
+            if (!viewable)
+                continue;
+            xcb_get_property_reply_t *name =
+                xcb_get_property_reply(connection,
+                                       xcb_get_property(connection, 0, children[i],
+                                                        XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 256),
+                                       nullptr);
+            found = name
+                    && QByteArray(static_cast<const char *>(xcb_get_property_value(name)),
+                                  xcb_get_property_value_length(name))
+                           == title;
+            std::free(name);
+        }
+        std::free(tree);
+    }
+    xcb_disconnect(connection);
+    return found;
 }
 
 XBellCounter::XBellCounter(const QString &display)

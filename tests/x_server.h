@@ -32,6 +32,10 @@ private:
     QString m_display;
 };
 
+// Whether a top-level window of that title is mapped and viewable on the display, as the X
+// server sees it.
+bool viewableWindowTitled(const QString &display, const QByteArray &title);
+
 // Every bell rung on an X display, seen as another client sees it: XKB's bell notification,
 // which QApplication::beep() (xcb_bell) causes.
 class XBellCounter
