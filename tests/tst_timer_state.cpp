@@ -5,8 +5,6 @@
 
 #include <QTest>
 
-#include <cmath>
-
 class TestTimerState : public QObject
 {
     Q_OBJECT
@@ -30,9 +28,6 @@ void TestTimerState::startValues()
     QCOMPARE(state.RunSeconds, 0.0);
     QCOMPARE(state.RunMinutes, 0.0);
     QCOMPARE(state.DialAngle, 0.0);
-    // One turn is 6.2828, not 2 pi.
-    QCOMPARE(FullTurn, 6.2828);
-    QVERIFY(std::abs(FullTurn - 2 * M_PI) > 3e-4);
 }
 
 void TestTimerState::dialAngle_data()
@@ -42,7 +37,8 @@ void TestTimerState::dialAngle_data()
     QTest::addColumn<double>("seconds");
     QTest::addColumn<double>("angle");
 
-    QTest::newRow("seconds 15") << SecondsMode << 0.0 << 15.0 << FullTurn / 4;
+    // One turn is 6.2828, not 2 pi: a quarter is 1.5707, where pi / 2 is 1.570796.
+    QTest::newRow("seconds 15") << SecondsMode << 0.0 << 15.0 << 1.5707;
     QTest::newRow("seconds 10") << SecondsMode << 0.0 << 10.0 << FullTurn / 6;
     QTest::newRow("seconds 60") << SecondsMode << 0.0 << 60.0 << 6.2828;
     QTest::newRow("seconds mode ignores minutes") << SecondsMode << 5.0 << 30.0 << FullTurn / 2;
