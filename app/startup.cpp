@@ -33,12 +33,14 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace Startup {
 
 namespace {
 
+constexpr rlim_t MinimumFiles = 64;
 constexpr double MinimumScaleFactor = 0.25;
 constexpr double MaximumScaleFactor = 8;
 
@@ -123,6 +125,22 @@ void probeDisplayAndBus();
 
 void prepareEnvironment()
 {
+    // Short of file descriptors, Qt's X11 platform can wait for ever on a reply that never
+    // comes. The soft limit is raised as far as the hard one allows; too few, one line.
+    rlimit files {};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < MinimumFiles) {
+        files.rlim_cur = std::min<rlim_t>(files.rlim_max, MinimumFiles);
+        setrlimit(RLIMIT_NOFILE, &files);
+        if (files.rlim_cur < MinimumFiles) {
+            std::fprintf(stderr,
+                         "tockaloo: too few file descriptors (ulimit -n %llu): at least %llu "
+                         "needed\n",
+                         static_cast<unsigned long long>(files.rlim_max),
+                         static_cast<unsigned long long>(MinimumFiles));
+            std::fflush(stderr);
+            _exit(1);
+        }
+    }
     Bell::quietSoundLibraries();
 
     // Qt takes any scale factor and then shows an unmapped 1x1 window, crashes, or makes a

@@ -49,7 +49,7 @@ private Q_SLOTS:
     void lostDisplay();
 
 private:
-    enum class Setting { OutputFull, ThreadLimit };
+    enum class Setting { OutputFull, ThreadLimit, FileLimit };
     // Runs the program with those arguments and that environment (NAME=value sets, NAME
     // alone removes), behind a wrapper command if any, and checks how it ends and prints.
     void verifyRun(const QStringList &wrapper, const QStringList &arguments,
@@ -235,6 +235,13 @@ void TestCommandLine::harshSetting_data()
     QTest::newRow("--version to a full disk")
         << int(Setting::OutputFull) << QStringList { "--version" } << 1 << writeError;
     // No thread to be had for the bell, as a user with no home: one line, and the window.
+    // Too few file descriptors even once the soft limit is raised: one line, not a hang.
+    QTest::newRow("few file descriptors")
+        << int(Setting::FileLimit) << QStringList { "--nofile=12:12" } << 1
+        << "tockaloo: too few file descriptors \\(ulimit -n 12\\): at least 64 needed\n";
+    // A low soft limit under a high hard one is raised.
+    QTest::newRow("a low soft file limit")
+        << int(Setting::FileLimit) << QStringList { "--nofile=12:4096" } << KeepsRunning << "";
     QTest::newRow("a process limit") << int(Setting::ThreadLimit) << QStringList() << KeepsRunning
                                      << "tockaloo: warning: no thread for the sound \\(.*\\); "
                                         "the bell is the windowing system's\n";
@@ -249,6 +256,12 @@ void TestCommandLine::harshSetting()
     const QStringList offscreen { QStringLiteral("QT_QPA_PLATFORM=offscreen") };
     if (Setting(setting) == Setting::OutputFull) {
         verifyRun({}, arguments, offscreen, status, QString(), err, QStringLiteral("/dev/full"));
+        return;
+    }
+    if (Setting(setting) == Setting::FileLimit) {
+        TOCKALOO_REQUIRE_TOOLS(QStringLiteral("prlimit"));
+        verifyRun({ QStringLiteral("prlimit"), arguments.first() }, {}, offscreen, status,
+                  QString(), err);
         return;
     }
     // The limit binds only an unprivileged user, and counts every process of that user: a
