@@ -39,7 +39,7 @@ std::atomic<bool> leftBehind { false };
 void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) { }
 
 // The sound theme's file for a sound: the user's and the system's data folders, the
-// freedesktop theme, as the sound theme specification lays them out.
+// freedesktop theme, laid out as freedesktop sound themes are.
 std::string themeSound(const char *name)
 {
     std::vector<std::filesystem::path> folders;

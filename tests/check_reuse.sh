@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tockaloo developers
 # SPDX-License-Identifier: MIT
-# Every file git knows carries its copyright and licence (the REUSE specification).
+# Every file git knows carries its copyright and licence, as REUSE asks.
 #   check_reuse.sh SOURCE_DIR
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
