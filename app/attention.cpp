@@ -35,6 +35,7 @@ Attention::Attention(QWidget *window, LauncherEntry &launcher)
     : QObject(window)
     , m_window(window)
     , m_launcher(launcher)
+    , m_waylandAttention(window)
 {
     window->installEventFilter(this);
 }
@@ -49,6 +50,7 @@ void Attention::countdownFinished(const QString &setTime)
     if (m_window->isActiveWindow())
         return;
     QApplication::alert(m_window);
+    m_waylandAttention.request();
     m_launcher.setUrgent(true);
 
     // Never an autolaunched bus: start-up has ruled that out where none runs.

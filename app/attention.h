@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "wayland_attention.h"
+
 #include <QObject>
 
 class LauncherEntry;
@@ -11,8 +13,7 @@ class QWidget;
 // The end of a countdown seen from outside the window: when the window is not the active
 // one, it asks the window manager for attention, marks the launcher entry urgent and sends
 // one desktop notification, which is withdrawn when the window becomes active or the next
-// countdown starts. Without a
-// session bus nothing is sent and nothing waits.
+// countdown starts. Without a session bus nothing is sent and nothing waits.
 class Attention : public QObject
 {
     Q_OBJECT
@@ -36,6 +37,7 @@ private:
 
     QWidget *m_window;
     LauncherEntry &m_launcher;
+    WaylandAttention m_waylandAttention;
     // The notifications shown; one, unless the server is slow to answer.
     QList<uint> m_notifications;
     // Counts withdrawals. A Notify whose reply comes after a withdrawal is closed as soon as

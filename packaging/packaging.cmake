@@ -69,5 +69,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # too. Native Wayland is recommended, as Debian's own Qt 6 programs do.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, sound-theme-freedesktop")
+if(TOCKALOO_QT_PRIVATE_ABI)
+    # Qt's platform interface is private: the program runs only with the Qt it was built with.
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", qt6-base-abi (= ${TOCKALOO_QT_PRIVATE_ABI})")
+endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

@@ -139,6 +139,12 @@ void startChild(QProcess &child, const QString &scenario, QProcessEnvironment en
     child.start(QCoreApplication::applicationFilePath(), {});
 }
 
+void say(const QByteArray &line)
+{
+    std::printf("%s\n", line.constData());
+    std::fflush(stdout);
+}
+
 void verifyFaultEndsChild(const QString &fault)
 {
     QProcess child;

@@ -78,6 +78,8 @@ bool underCi();
 QByteArray childScenario();
 void startChild(QProcess &child, const QString &scenario,
                 QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());
+// The child side: one line to the parent, at once.
+void say(const QByteArray &line);
 
 // A fault committed in a child (the child side prints "before", then commits it, which must
 // not return): the program ends with status 1 and one run-time error line.

@@ -21,7 +21,6 @@
 #include <QSignalSpy>
 
 #include <csignal>
-#include <cstdio>
 
 using namespace TestSupport;
 
@@ -30,12 +29,6 @@ namespace {
 QByteArray soundName(Bell::Sound sound)
 {
     return QMetaEnum::fromType<Bell::Sound>().valueToKey(int(sound));
-}
-
-void say(const QByteArray &line)
-{
-    std::printf("%s\n", line.constData());
-    std::fflush(stdout);
 }
 
 // The child side: the real window counts down with the real timer, and says what happened.
