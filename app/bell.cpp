@@ -174,8 +174,8 @@ public:
     // TakenOver by the window's watchdog. Exactly one of the two sounds each ring.
     enum class RingState { Pending, Started, TakenOver };
 
-    explicit BellWorker(Bell::Caching caching)
-        : m_caching(caching)
+    explicit BellWorker(Bell::StreamAt streamAt)
+        : m_streamAt(streamAt)
     { }
 
     // From the window's thread.
@@ -350,7 +350,7 @@ private:
 
     void prepare()
     {
-        if (m_caching == Bell::Caching::Never || !connectToServer())
+        if (m_streamAt == Bell::StreamAt::Ring || !connectToServer())
             return;
         if (!m_stream)
             makeStream();
@@ -398,7 +398,7 @@ private:
         const pa_context_state_t state = pa_context_get_state(context);
         if (state == PA_CONTEXT_READY) {
             if (!self->m_stream
-                && (self->m_ring.id != 0 || self->m_caching == Bell::Caching::CacheAtPrepare))
+                && (self->m_ring.id != 0 || self->m_streamAt == Bell::StreamAt::Prepare))
                 self->makeStream();
         } else if (!PA_CONTEXT_IS_GOOD(state)) {
             // Refused or lost: a ring waiting for it goes to ALSA at once.
@@ -493,7 +493,7 @@ private:
         if (pa_operation *operation = pa_stream_drain(stream, &BellWorker::drained, self))
             pa_operation_unref(operation);
         self->finish(true, Bell::Sound::SoundServer);
-        if (self->m_caching == Bell::Caching::CacheAtPrepare)
+        if (self->m_streamAt == Bell::StreamAt::Prepare)
             self->makeStream();
     }
 
@@ -550,7 +550,6 @@ private:
                 Qt::QueuedConnection);
     }
 
-public:
     // After the callbacks of one pass: a failure seen there sends the current ring on.
     void handleFailure()
     {
@@ -569,8 +568,7 @@ public:
         ringThroughAlsa();
     }
 
-private:
-    const Bell::Caching m_caching;
+    const Bell::StreamAt m_streamAt;
     Samples m_samples;
     bool m_triedSamples = false;
     ServerContext m_context;
@@ -592,9 +590,9 @@ private:
     bool m_finished = false;
 };
 
-Bell::Bell(Caching caching, QObject *parent)
+Bell::Bell(StreamAt streamAt, QObject *parent)
     : QObject(parent)
-    , m_worker(std::make_shared<BellWorker>(caching))
+    , m_worker(std::make_shared<BellWorker>(streamAt))
 {
     m_worker->setOwner(this);
     try {

@@ -34,12 +34,12 @@ public:
     Q_ENUM(Sound)
 
     // Whether prepare() makes the stream ready ahead of the ring, or the ring makes it.
-    enum class Caching { CacheAtPrepare, Never };
+    enum class StreamAt { Prepare, Ring };
 
     static constexpr int ServerPatience = 1000; // ms
     static constexpr int FallbackDelay = 1300; // ms, under the 1.5 s a user waits at most
 
-    explicit Bell(Caching caching = Caching::CacheAtPrepare, QObject *parent = nullptr);
+    explicit Bell(StreamAt streamAt = StreamAt::Prepare, QObject *parent = nullptr);
     ~Bell() override;
 
     // Connects to the sound server and makes the ring's stream ready. Returns at once.

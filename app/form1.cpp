@@ -88,14 +88,14 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
 } // namespace
 
 Form1::Form1(QWidget *parent)
-    : Form1(Bell::Caching::CacheAtPrepare, parent)
+    : Form1(Bell::StreamAt::Prepare, parent)
 { }
 
-Form1::Form1(Bell::Caching caching, QWidget *parent)
+Form1::Form1(Bell::StreamAt streamAt, QWidget *parent)
     : QWidget(parent)
     , Picture2(new PictureBox(checkedDialPicture(dialScaleFor(devicePixelRatioF())), this))
     , Picture1(new PictureBox(Picture2->image(), this))
-    , m_bell(caching)
+    , m_bell(streamAt)
     , m_attention(new Attention(this, m_launcher))
     , m_inhibitor(new SleepInhibitor(this))
     , m_countdown(*this, *Picture2, *Picture1)

@@ -36,7 +36,7 @@ class Form1 : public QWidget, private CountdownControls
 public:
     explicit Form1(QWidget *parent = nullptr);
     // The bell benchmark compares the bell with and without its sample cached in the server.
-    explicit Form1(Bell::Caching caching, QWidget *parent = nullptr);
+    explicit Form1(Bell::StreamAt streamAt, QWidget *parent = nullptr);
     ~Form1() override;
 
     // Sounds one beep.

@@ -15,8 +15,9 @@ namespace Startup {
 // Without arguments, nothing: the program goes on.
 std::optional<int> handleCommandLine(int argc, char *argv[]);
 
-// Environment settings that must come before any thread starts: no waiting for a session
-// bus that is not there, and sound libraries that keep quiet.
+// What must come before any thread starts: enough file descriptors (or one line and
+// status 1), sound libraries that keep quiet, a scale factor Qt can use, no waiting for a
+// session bus that is not there, and a display and bus that answer, probed in time.
 void prepareEnvironment();
 
 // Holds standard error while the platform starts. A platform that cannot start (no display,

@@ -3,8 +3,8 @@
 
 // When the bell is heard: the onset of sound at a private server's null sink, measured from
 // the moment the countdown's last tick was due. In each round, in turn: the real window with
-// the bell's sample cached in the server, the same with caching off, and paplay of the same
-// sound file started at the due time (the baseline).
+// the bell's stream made ready at Start, the same with the stream made at the ring, and
+// paplay of the same sound file started at the due time (the baseline).
 //
 //   tockaloo-bench-bell pulseaudio|pipewire ROUNDS
 //
@@ -275,8 +275,7 @@ Round measure(const SoundServer &server, Variant variant)
         QTest::qWait(int(std::chrono::milliseconds(CountdownLength).count()) + 600);
         player.join();
     } else {
-        Form1 window(variant == Variant::Cached ? Bell::Caching::CacheAtPrepare
-                                                : Bell::Caching::Never);
+        Form1 window(variant == Variant::Cached ? Bell::StreamAt::Prepare : Bell::StreamAt::Ring);
         window.show();
         window.findChild<QSlider *>(QStringLiteral("Slider1"))->setValue(60); // one second
         QSignalSpy rang(&window.bell(), &Bell::rang);
