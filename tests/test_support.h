@@ -10,6 +10,8 @@
 #include "form1.h"
 
 #include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
 #include <QImage>
 #include <QLineEdit>
 #include <QObject>
@@ -121,6 +123,41 @@ protected:
 protected Q_SLOTS:
     void init();
     void cleanup();
+};
+
+// Owns org.freedesktop.Notifications on the private bus and notes every call.
+class NotificationService : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    struct Notification
+    {
+        QString appName, icon, summary, body;
+        QVariantMap hints;
+    };
+    QList<Notification> notified;
+    QList<uint> closed;
+    // A slow server: Notify answers this long after the call.
+    int replyDelay = 0;
+
+public Q_SLOTS:
+    uint Notify(const QString &appName, uint, const QString &icon, const QString &summary,
+                const QString &body, const QStringList &, const QVariantMap &hints, int)
+    {
+        notified << Notification { appName, icon, summary, body, hints };
+        const uint id = uint(100 + notified.size());
+        if (replyDelay > 0) {
+            setDelayedReply(true);
+            QTimer::singleShot(
+                replyDelay, this,
+                [bus = connection(), reply = message().createReply(id)] { bus.send(reply); });
+        }
+        return id;
+    }
+    void CloseNotification(uint id) { closed << id; }
+    QStringList GetCapabilities() { return { QStringLiteral("body") }; }
 };
 
 } // namespace TestSupport

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QDBusContext>
 #include <QDBusMessage>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -23,41 +22,6 @@
 using namespace TestSupport;
 
 namespace {
-
-// Owns org.freedesktop.Notifications on the private bus and notes every call.
-class NotificationService : public QObject, protected QDBusContext
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-
-public:
-    struct Notification
-    {
-        QString appName, icon, summary, body;
-        QVariantMap hints;
-    };
-    QList<Notification> notified;
-    QList<uint> closed;
-    // A slow server: Notify answers this long after the call.
-    int replyDelay = 0;
-
-public Q_SLOTS:
-    uint Notify(const QString &appName, uint, const QString &icon, const QString &summary,
-                const QString &body, const QStringList &, const QVariantMap &hints, int)
-    {
-        notified << Notification { appName, icon, summary, body, hints };
-        const uint id = uint(100 + notified.size());
-        if (replyDelay > 0) {
-            setDelayedReply(true);
-            QTimer::singleShot(
-                replyDelay, this,
-                [bus = connection(), reply = message().createReply(id)] { bus.send(reply); });
-        }
-        return id;
-    }
-    void CloseNotification(uint id) { closed << id; }
-    QStringList GetCapabilities() { return { QStringLiteral("body") }; }
-};
 
 // The child side of noSessionBus: a countdown's end with no bus at all.
 int runWithoutBus(int argc, char *argv[])

@@ -3,8 +3,9 @@
 
 // What a running countdown does to the desktop, on a private session bus (dbus-daemon
 // --session) with small stand-ins at the protocol boundary: the desktop portal's Inhibit
-// and Request, the power manager, and a listener for the launcher entry's signals. The
-// signals to the real program run it as a child on the same bus.
+// and Request, the power manager, the notification service, and a listener for the
+// launcher entry's signals. The signals to the real program run it as a child on the same
+// bus.
 #include "test_support.h"
 #include "tockaloo_config.h"
 #include "x_server.h"
@@ -139,6 +140,7 @@ private Q_SLOTS:
     void windowKeepsItsSize();
     void signalsEndTheProgramAsClosingDoes_data();
     void signalsEndTheProgramAsClosingDoes();
+    void signalWithdrawsTheNotification();
 
 private:
     void offer(const char *service, bool offered);
@@ -150,6 +152,7 @@ private:
     std::unique_ptr<InhibitPortal> m_portal;
     PowerManagement m_powerManagement;
     LauncherListener m_launcher;
+    NotificationService m_notifications;
     std::unique_ptr<Form1> m_window;
     QWidget m_other;
 };
@@ -168,6 +171,9 @@ void TestDesktop::initTestCase()
                                QStringLiteral("com.canonical.Unity.LauncherEntry"),
                                QStringLiteral("Update"), &m_launcher,
                                SLOT(update(QString, QVariantMap))));
+    QVERIFY(m_standIn->registerService(QStringLiteral("org.freedesktop.Notifications")));
+    QVERIFY(m_standIn->registerObject(QStringLiteral("/org/freedesktop/Notifications"),
+                                      &m_notifications, QDBusConnection::ExportAllSlots));
     m_other.setWindowTitle(QStringLiteral("another window"));
     m_other.show();
 }
@@ -324,9 +330,100 @@ void TestDesktop::signalsEndTheProgramAsClosingDoes_data()
     QTest::newRow("SIGHUP") << SIGHUP;
 }
 
-// The real program on a private X server, counting on the same bus: the signal ends it with
-// status 0 within a second, with the inhibitor released and the launcher's progress
-// hidden.
+namespace {
+
+// The real program on a private X server (no window manager: the focus goes where it is
+// set), on the test's bus, driven as a user drives it: by the pointer and the keyboard.
+class ProgramOnX
+{
+public:
+    bool start(const QByteArray &busAddress)
+    {
+        if (!m_display.start())
+            return false;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), m_display.display());
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                           QString::fromLatin1(busAddress));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(TOCKALOO_BINARY), {});
+        if (!program.waitForStarted())
+            return false;
+        m_window = xdotool({ QStringLiteral("search"), QStringLiteral("--sync"),
+                             QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                             QString::number(program.processId()), QStringLiteral("--name"),
+                             QStringLiteral("^Tockaloo$") })
+                       .split('\n')
+                       .first();
+        return !m_window.isEmpty();
+    }
+    ~ProgramOnX()
+    {
+        stopProcess(m_other);
+        stopProcess(program);
+    }
+
+    void click(QPoint at)
+    {
+        xdotool({ QStringLiteral("mousemove"), QStringLiteral("--window"),
+                  QString::fromLatin1(m_window), QString::number(at.x()), QString::number(at.y()),
+                  QStringLiteral("click"), QStringLiteral("1") });
+    }
+    void keys(const QStringList &names)
+    {
+        xdotool(QStringList { QStringLiteral("key"), QStringLiteral("--clearmodifiers") } + names);
+    }
+    // Another program's window, mapped now and given the focus by goAway().
+    bool openOther()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_display.display());
+        m_other.setProcessEnvironment(environment);
+        m_other.start(QStringLiteral("xmessage"), { QStringLiteral("-name"), QStringLiteral("away"),
+                                                    QStringLiteral("another window") });
+        m_otherWindow = xdotool({ QStringLiteral("search"), QStringLiteral("--sync"),
+                                  QStringLiteral("--onlyvisible"), QStringLiteral("--classname"),
+                                  QStringLiteral("away") })
+                            .split('\n')
+                            .first();
+        return !m_otherWindow.isEmpty();
+    }
+    void goAway()
+    {
+        xdotool({ QStringLiteral("windowfocus"), QString::fromLatin1(m_otherWindow) });
+    }
+
+    QProcess program;
+
+private:
+    QByteArray xdotool(const QStringList &arguments)
+    {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_display.display());
+        tool.setProcessEnvironment(environment);
+        tool.start(QStringLiteral("xdotool"), arguments);
+        tool.waitForFinished(15000);
+        return tool.readAllStandardOutput().trimmed();
+    }
+
+    PrivateXServer m_display;
+    QProcess m_other;
+    QByteArray m_window;
+    QByteArray m_otherWindow;
+};
+
+// Places in the window.
+constexpr QPoint Dial(120, 130);
+constexpr QPoint Reset(204, 296);
+constexpr QPoint StartStop(64, 296);
+
+} // namespace
+
+// The signal ends the program with status 0 within a second, with the inhibitor released
+// and the launcher's progress hidden.
 void TestDesktop::signalsEndTheProgramAsClosingDoes()
 {
     QFETCH(int, signal);
@@ -334,40 +431,11 @@ void TestDesktop::signalsEndTheProgramAsClosingDoes()
     offer(Portal, true);
     m_portal->handles.clear();
     m_portal->closed.clear();
-    PrivateXServer display;
-    QVERIFY(display.start());
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("DISPLAY"), display.display());
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(m_address));
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(TOCKALOO_BINARY), {});
-    QVERIFY(program.waitForStarted());
-    const auto stop = qScopeGuard([&program] { stopProcess(program); });
-
-    auto xdotool = [&display](const QStringList &arguments) {
-        QProcess tool;
-        QProcessEnvironment toolEnvironment = QProcessEnvironment::systemEnvironment();
-        toolEnvironment.insert(QStringLiteral("DISPLAY"), display.display());
-        tool.setProcessEnvironment(toolEnvironment);
-        tool.start(QStringLiteral("xdotool"), arguments);
-        tool.waitForFinished(15000);
-        return tool.readAllStandardOutput().trimmed();
-    };
-    const QByteArray window = xdotool({ QStringLiteral("search"), QStringLiteral("--sync"),
-                                        QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                        QString::number(program.processId()),
-                                        QStringLiteral("--name"), QStringLiteral("^Tockaloo$") })
-                                  .split('\n')
-                                  .first();
-    QVERIFY2(!window.isEmpty(), "no window mapped");
-    // Reset (10 seconds), then Start.
-    for (const QPoint at : { QPoint(204, 296), QPoint(64, 296) })
-        xdotool({ QStringLiteral("mousemove"), QStringLiteral("--window"),
-                  QString::fromLatin1(window), QString::number(at.x()), QString::number(at.y()),
-                  QStringLiteral("click"), QStringLiteral("1") });
+    ProgramOnX x;
+    QVERIFY2(x.start(m_address), "no window mapped");
+    QProcess &program = x.program;
+    x.click(Reset); // 10 seconds
+    x.click(StartStop);
     QTRY_COMPARE(m_portal->handles.size(), 1);
     QTRY_VERIFY(!m_launcher.updates.isEmpty());
     QCOMPARE(m_launcher.updates.last().value(QStringLiteral("progress-visible")), QVariant(true));
@@ -382,6 +450,30 @@ void TestDesktop::signalsEndTheProgramAsClosingDoes()
     QTRY_COMPARE(m_portal->closed, m_portal->handles);
     QTRY_COMPARE(m_launcher.updates.last(), progressHidden);
     QCOMPARE(programErrors(program.readAllStandardError()), QString());
+}
+
+// An end nobody saw leaves its notification open; SIGTERM withdraws it, as closing does.
+void TestDesktop::signalWithdrawsTheNotification()
+{
+    TOCKALOO_REQUIRE_TOOLS(QStringLiteral("Xvfb"), QStringLiteral("xdotool"),
+                           QStringLiteral("xmessage"));
+    m_notifications.notified.clear();
+    m_notifications.closed.clear();
+    ProgramOnX x;
+    QVERIFY2(x.start(m_address), "no window mapped");
+    QVERIFY2(x.openOther(), "the other window did not map");
+    x.click(Dial);
+    x.keys({ QStringLiteral("Tab"), QStringLiteral("Right") }); // one second
+    x.click(StartStop);
+    x.goAway();
+    QTRY_COMPARE_WITH_TIMEOUT(m_notifications.notified.size(), 1, 10000);
+    QTest::qWait(200); // the reply on its way back
+    QVERIFY(m_notifications.closed.isEmpty());
+
+    ::kill(pid_t(x.program.processId()), SIGTERM);
+    QVERIFY(x.program.waitForFinished(5000));
+    QCOMPARE(x.program.exitCode(), 0);
+    QTRY_COMPARE(m_notifications.closed, QList<uint>({ 101 }));
 }
 
 QTEST_MAIN(TestDesktop)
