@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tockaloo developers
+# SPDX-License-Identifier: MIT
+# The end of a countdown as a screen reader hears it (Qt 6.8 and later): the real program
+# on a private X server, the accessibility bus of at-spi2-core on a private session bus with
+# a screen reader marked as running, and libatspi listening for announcements. One "Time is
+# up" at the end of a one-second countdown, and nothing for its ticks.
+#   atspi_announcement.sh TOCKALOO_BINARY
+set -euo pipefail
+binary=$1
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/require_tools.sh"
+source "$here/private_x.sh"
+launcher=/usr/libexec/at-spi-bus-launcher
+require_tools Xvfb xdotool dbus-daemon dbus-send python3 "$launcher"
+python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null || {
+    echo "libatspi's Python binding is not installed (scripts/install-deps --test)"
+    [[ ${CI:-} == true ]] && exit 1
+    exit 77
+}
+
+tmp=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    stop_private_x
+    wait 2>/dev/null || true
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+mkdir -m 700 "$tmp/runtime"
+export XDG_RUNTIME_DIR=$tmp/runtime
+bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
+pids+=("${bus##*$'\n'}")
+"$launcher" --launch-immediately >"$tmp/launcher.log" 2>&1 &
+pids+=("$!")
+for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+    sleep 0.05
+done
+# As a screen reader does when it starts: the desktop's applications then talk to the bus.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
+    variant:boolean:true >/dev/null || fail "no accessibility bus"
+
+python3 "$here/atspi_listener.py" 30 >"$tmp/heard" 2>"$tmp/listener.log" &
+pids+=("$!")
+for _ in $(seq 200); do
+    grep -q '^listening' "$tmp/heard" && break
+    sleep 0.05
+done
+grep -q '^listening' "$tmp/heard" || fail "the listener did not start: $(cat "$tmp/listener.log")"
+
+start_private_x "$tmp" 1024x768x24 || fail "no private X server"
+QT_QPA_PLATFORM=xcb "$binary" >"$tmp/program.log" 2>&1 &
+app=$!
+pids+=("$app")
+window=$(xdotool search --sync --onlyvisible --pid "$app" --name '^Tockaloo$' | head -1)
+[[ -n $window ]] || fail "no window mapped"
+# One second: the dial, Tab to the slider, Right; then Start.
+xdotool mousemove --window "$window" 120 130 click 1
+xdotool key --clearmodifiers Tab Right
+xdotool mousemove --window "$window" 64 296 click 1
+# The end, and two more seconds in which nothing more may come; a busy machine is slower.
+for _ in $(seq 100); do
+    grep -q '^announcement' "$tmp/heard" && break
+    sleep 0.1
+done
+sleep 2
+heard=$(grep '^announcement' "$tmp/heard" || true)
+[[ $heard == "announcement Time is up" ]] || fail "heard: '${heard:-nothing}'"
+kill "$app"
+wait "$app" || fail "the program ended with status $?: $(cat "$tmp/program.log")"
+echo "one announcement, \"Time is up\""
