@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: MIT
 # Sourced: a private X server (Xvfb) on a display it picks itself, optionally with a window
 # manager (openbox), for the script tests, scripts/memcheck and bench/run.
-#   start_private_x FOLDER [SCREEN] [--wm]   exports DISPLAY; the pids in private_x_pids
+#   start_private_x FOLDER [SCREEN] [--wm]   exports DISPLAY; the pids in private_x_pids;
+#                                            openbox's log in FOLDER/openbox.log
+#   private_wm_running                       whether that openbox still runs
 #   stop_private_x                           stops what start_private_x started
 private_x_pids=()
 
@@ -27,7 +29,7 @@ start_private_x() {
     fi
     export DISPLAY=:$display
     if [[ $wm == --wm ]]; then
-        openbox --config-file /dev/null >/dev/null 2>&1 &
+        openbox --config-file /dev/null >"$folder/openbox.log" 2>&1 &
         private_x_pids+=($!)
         for _ in $(seq 200); do
             xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && return 0
@@ -36,6 +38,10 @@ start_private_x() {
         echo "openbox did not start"
         return 1
     fi
+}
+
+private_wm_running() {
+    kill -0 "${private_x_pids[-1]}" 2>/dev/null
 }
 
 stop_private_x() {

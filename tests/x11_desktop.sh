@@ -80,6 +80,10 @@ kill "$app"
 echo "  mapped after $mapped ms"
 
 echo "- the end of a countdown with the window away, and with it active"
+# The window manager's view is read from here on: a fresh server and openbox, whatever the
+# windows destroyed and killed above left behind.
+stop_private_x
+start_private_x "$tmp" 1024x768x24 --wm || fail "no private X server"
 bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
 address=$(head -1 <<<"$bus")
 pids+=("$(tail -1 <<<"$bus")")
@@ -90,6 +94,7 @@ pids+=("$!")
 app=$!
 pids+=("$app")
 id=$(window_of "$app") || fail "no window mapped"
+private_wm_running || fail "openbox ended: $(cat "$tmp/openbox.log")"
 # The window names its desktop file, as KWin and GNOME look for it, and offers no maximize.
 for property in _GTK_APPLICATION_ID _KDE_NET_WM_DESKTOP_FILE; do
     value=$(xprop -id "$id" "$property")
