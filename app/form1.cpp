@@ -191,7 +191,7 @@ Form1::Form1(Bell::StreamAt streamAt, QWidget *parent)
     connect(Timer1, &QTimer::timeout, this, [this] {
         m_countdown.tick();
         if (timerState().Stopped == 0)
-            m_launcher.showProgress(runFraction());
+            m_launcher.showProgress(runFraction(timerState()));
     });
     connect(Slider1, &QSlider::valueChanged, this, [this] { m_countdown.slider(); });
     connect(Slider1, &QSlider::sliderMoved, this, [this] { m_countdown.slider(); });
@@ -315,25 +315,13 @@ void Form1::countdownStarted()
     m_bell.prepare();
     m_attention->withdraw();
     m_inhibitor->hold();
-    m_launcher.showProgress(runFraction());
+    m_launcher.showProgress(runFraction(timerState()));
 }
 
 void Form1::countdownStopped()
 {
     m_inhibitor->release();
     m_launcher.hideProgress();
-}
-
-double Form1::runFraction() const
-{
-    const TimerState &state = timerState();
-    const double set = state.Mode == MinutesMode ? state.SetMinutes * 60.0 + state.SetSeconds
-                                                 : double(state.SetSeconds);
-    const double left = state.Mode == MinutesMode ? state.RunMinutes * 60.0 + state.RunSeconds
-                                                  : double(state.RunSeconds);
-    if (set <= 0)
-        return 0;
-    return std::clamp(1 - left / set, 0.0, 1.0);
 }
 
 void Form1::changeEvent(QEvent *event)

@@ -68,8 +68,6 @@ private:
     void setTimerEnabled(bool enabled) override;
     void countdownStarted() override;
     void countdownStopped() override;
-    // The fraction of the set time already run, for the launcher.
-    double runFraction() const;
     qint32 sliderPosition() const override;
     void setSliderSingleStep(qint32 step) override;
     void countdownFinished() override;

@@ -12,6 +12,8 @@
 #include <QDBusPendingReply>
 #include <QVariantMap>
 
+#include <utility>
+
 namespace {
 
 const QString Portal = QStringLiteral("org.freedesktop.portal.Desktop");
@@ -96,12 +98,10 @@ void SleepInhibitor::askPowerManager(quint64 ask)
     whenAnswered<uint>(this, call, [this, ask](const auto &reply) {
         if (reply.isError())
             return; // nothing to inhibit with: no message, no wait
-        if (current(ask)) {
+        if (current(ask))
             m_cookie = reply.value();
-            m_haveCookie = true;
-        } else {
+        else
             uninhibit(reply.value());
-        }
     });
 }
 
@@ -113,10 +113,8 @@ void SleepInhibitor::release()
     ++m_asks;
     if (!m_request.isEmpty())
         closeRequest(std::exchange(m_request, QString()));
-    if (m_haveCookie) {
-        m_haveCookie = false;
-        uninhibit(m_cookie);
-    }
+    if (const std::optional<uint> cookie = std::exchange(m_cookie, std::nullopt))
+        uninhibit(*cookie);
 }
 
 void SleepInhibitor::closeRequest(const QString &handle)

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 // Keeps the machine from suspending while a countdown runs, which counts timer events and
 // would end late by the time asleep. The screen may still blank and lock. Asks the desktop
 // portal (org.freedesktop.portal.Inhibit, suspend only), else the power manager
@@ -35,6 +37,5 @@ private:
     bool m_held = false;
     quint64 m_asks = 0;
     QString m_request; // the portal's handle
-    uint m_cookie = 0; // the power manager's
-    bool m_haveCookie = false;
+    std::optional<uint> m_cookie; // the power manager's
 };

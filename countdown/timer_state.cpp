@@ -5,6 +5,8 @@
 
 #include "checked_arith.h"
 
+#include <algorithm>
+
 void loadStartValues(TimerState &state)
 {
     state.SetSeconds = 10;
@@ -22,6 +24,17 @@ double dialAngleOf(qint16 mode, double minutes, double seconds)
         return checkedFloat(turns * FullTurn, step);
     }
     return checkedFloat(checkedFloat(seconds / 60, step) * FullTurn, step);
+}
+
+double runFraction(const TimerState &state)
+{
+    auto inSeconds = [&state](double minutes, double seconds) {
+        return state.Mode == MinutesMode ? minutes * 60 + seconds : seconds;
+    };
+    const double set = inSeconds(state.SetMinutes, state.SetSeconds);
+    if (set <= 0)
+        return 0;
+    return std::clamp(1 - inSeconds(state.RunMinutes, state.RunSeconds) / set, 0.0, 1.0);
 }
 
 QString numberText(double value)

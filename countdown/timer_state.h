@@ -36,5 +36,9 @@ void loadStartValues(TimerState &state);
 // minutes in minutes mode.
 double dialAngleOf(qint16 mode, double minutes, double seconds);
 
+// The fraction of the set time already run, 0 to 1, for the launcher's progress; 0 where no
+// time is set.
+double runFraction(const TimerState &state);
+
 // A whole time value as a box shows it: plain digits, "0", "10", "60".
 QString numberText(double value);

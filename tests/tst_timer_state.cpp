@@ -15,6 +15,8 @@ private Q_SLOTS:
     void dialAngle();
     void numberText_data();
     void numberText();
+    void runFraction_data();
+    void runFraction();
 };
 
 void TestTimerState::startValues()
@@ -74,6 +76,35 @@ void TestTimerState::numberText()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(::numberText(value), text);
+}
+
+void TestTimerState::runFraction_data()
+{
+    QTest::addColumn<qint16>("mode");
+    QTest::addColumn<QList<double>>("setAndLeft"); // set minutes, seconds; left minutes, seconds
+    QTest::addColumn<double>("fraction");
+    QTest::newRow("seconds, none run") << SecondsMode << QList<double> { 0, 10, 0, 10 } << 0.0;
+    QTest::newRow("seconds, a quarter") << SecondsMode << QList<double> { 0, 4, 0, 3 } << 0.25;
+    QTest::newRow("seconds mode ignores minutes")
+        << SecondsMode << QList<double> { 5, 4, 1, 1 } << 0.75;
+    QTest::newRow("minutes, 1:30 of 2:00 left")
+        << MinutesMode << QList<double> { 2, 0, 1, 30 } << 0.25;
+    QTest::newRow("minutes, all run") << MinutesMode << QList<double> { 0, 40, 0, 0 } << 1.0;
+    QTest::newRow("nothing set") << SecondsMode << QList<double> { 0, 0, 0, 0 } << 0.0;
+}
+
+void TestTimerState::runFraction()
+{
+    QFETCH(qint16, mode);
+    QFETCH(QList<double>, setAndLeft);
+    QFETCH(double, fraction);
+    TimerState state;
+    state.Mode = mode;
+    state.SetMinutes = setAndLeft[0];
+    state.SetSeconds = setAndLeft[1];
+    state.RunMinutes = setAndLeft[2];
+    state.RunSeconds = setAndLeft[3];
+    QCOMPARE(::runFraction(state), fraction);
 }
 
 QTEST_APPLESS_MAIN(TestTimerState)
