@@ -100,7 +100,12 @@ for property in _GTK_APPLICATION_ID _KDE_NET_WM_DESKTOP_FILE; do
     value=$(xprop -id "$id" "$property")
     [[ $value == *'= "org.tockaloo.Tockaloo"' ]] || fail "$property: $value"
 done
-actions=$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS)
+# openbox may set its allowed actions just after the window shows.
+for _ in $(seq 100); do
+    actions=$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS)
+    [[ $actions == *_NET_WM_ACTION_CLOSE* ]] && break
+    sleep 0.05
+done
 [[ $actions == *_NET_WM_ACTION_CLOSE* ]] || fail "allowed actions: $actions"
 [[ $actions == *MAXIMIZE* ]] && fail "maximize offered: $actions"
 # Asked anyway (openbox offers full screen to every window): the window keeps its size.
