@@ -22,6 +22,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -75,22 +76,26 @@ struct Samples
     std::size_t bytes() const { return data.size() * sizeof(int16_t); }
 };
 
+struct SoundFileDeleter
+{
+    void operator()(SNDFILE *sound) const { sf_close(sound); }
+};
+
 Samples decode(const std::string &file)
 {
     Samples samples;
     SF_INFO info {};
-    SNDFILE *sound = sf_open(file.c_str(), SFM_READ, &info);
+    const std::unique_ptr<SNDFILE, SoundFileDeleter> sound(sf_open(file.c_str(), SFM_READ, &info));
     if (!sound)
         return samples;
     if (info.channels > 0 && info.channels <= int(PA_CHANNELS_MAX) && info.frames > 0
         && info.frames < 10 * 48000) {
         samples.data.resize(std::size_t(info.frames) * std::size_t(info.channels));
-        const sf_count_t frames = sf_readf_short(sound, samples.data.data(), info.frames);
+        const sf_count_t frames = sf_readf_short(sound.get(), samples.data.data(), info.frames);
         samples.data.resize(std::size_t(std::max<sf_count_t>(frames, 0))
                             * std::size_t(info.channels));
         samples.format = { PA_SAMPLE_S16NE, uint32_t(info.samplerate), uint8_t(info.channels) };
     }
-    sf_close(sound);
     return samples;
 }
 

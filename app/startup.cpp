@@ -32,6 +32,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -354,6 +355,14 @@ void quitWhenDestroyedFromOutside(QWidget &window)
     new DestroyWatch(window);
 }
 
+namespace {
+// For what xcb hands over to be freed.
+struct FreeDeleter
+{
+    void operator()(void *memory) const { std::free(memory); }
+};
+} // namespace
+
 void nameDesktopFile(QWidget &window)
 {
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -362,11 +371,10 @@ void nameDesktopFile(QWidget &window)
     xcb_connection_t *connection = x11->connection();
     const auto id = xcb_window_t(window.winId());
     auto intern = [connection](const char *name) {
-        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return atom;
+        const auto cookie = xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
+        const std::unique_ptr<xcb_intern_atom_reply_t, FreeDeleter> reply(
+            xcb_intern_atom_reply(connection, cookie, nullptr));
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     };
     const xcb_atom_t utf8 = intern("UTF8_STRING");
     const QByteArray appId = QByteArrayLiteral(TOCKALOO_APP_ID);

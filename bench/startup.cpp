@@ -18,11 +18,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+struct FreeDeleter
+{
+    void operator()(void *memory) const { std::free(memory); }
+};
+
 double nowMs()
 {
     timespec ts;
@@ -38,7 +44,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     int screenNumber = 0;
-    xcb_connection_t *connection = xcb_connect(nullptr, &screenNumber);
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owner(
+        xcb_connect(nullptr, &screenNumber), &xcb_disconnect);
+    xcb_connection_t *connection = owner.get();
     if (xcb_connection_has_error(connection)) {
         std::fprintf(stderr, "cannot connect to the X display\n");
         return 1;
@@ -59,9 +67,10 @@ int main(int argc, char *argv[])
     double mapped = -1;
     const int fd = xcb_get_file_descriptor(connection);
     while (mapped < 0 && nowMs() - started < 10000) {
-        if (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+        const std::unique_ptr<xcb_generic_event_t, FreeDeleter> event(
+            xcb_poll_for_event(connection));
+        if (event) {
             const bool isMap = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
-            std::free(event);
             if (isMap)
                 mapped = nowMs();
             continue;
@@ -76,7 +85,6 @@ int main(int argc, char *argv[])
     int status = 0;
     rusage usage {};
     wait4(child, &status, 0, &usage);
-    xcb_disconnect(connection);
     if (mapped < 0) {
         std::fprintf(stderr, "%s mapped no window within ten seconds\n", argv[1]);
         return 1;

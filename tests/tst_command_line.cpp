@@ -285,46 +285,26 @@ void TestCommandLine::harshSetting()
 // The X server killed under a running window: one line of ours and status 1.
 void TestCommandLine::lostDisplay()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
-        if (qEnvironmentVariable("CI") == QLatin1String("true"))
-            QFAIL("CI lacks Xvfb: install-deps --test installs it");
-        QSKIP("Xvfb not installed (scripts/install-deps --test)");
-    }
-    int pipe[2];
-    QVERIFY(::pipe(pipe) == 0);
-    QProcess server;
-    server.setStandardOutputFile(QProcess::nullDevice());
-    server.setStandardErrorFile(QProcess::nullDevice());
-    server.setChildProcessModifier([&pipe] { ::close(pipe[0]); });
-    server.start(QStringLiteral("Xvfb"), { QStringLiteral("-displayfd"), QString::number(pipe[1]),
-                                           QStringLiteral("-nolisten"), QStringLiteral("tcp") });
-    ::close(pipe[1]);
-    QVERIFY(server.waitForStarted());
-    // Xvfb writes the display's number once it accepts connections.
-    QByteArray number;
-    char c = 0;
-    while (::read(pipe[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    ::close(pipe[0]);
-    QVERIFY2(!number.isEmpty(), "Xvfb did not start");
+    PrivateXServer server;
+    QVERIFY(server.start());
+    const QString display = server.display();
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("DISPLAY"), QLatin1String(":") + QLatin1String(number));
+    env.insert(QStringLiteral("DISPLAY"), display);
     QProcess child;
     child.setProcessEnvironment(env);
     child.start(QStringLiteral(TOCKALOO_BINARY), QStringList());
     QVERIFY(child.waitForStarted());
     QVERIFY2(!child.waitForFinished(RunningAfter), "the program ended on a working display");
-    server.kill();
-    QVERIFY(server.waitForFinished(5000));
+    server.stop();
     QVERIFY(child.waitForFinished(5000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 1);
     QCOMPARE(TestSupport::programErrors(child.readAllStandardError()),
-             QLatin1String("tockaloo: lost the connection to the display (DISPLAY=:")
-                 + QLatin1String(number) + QLatin1String(")\n"));
+             QLatin1String("tockaloo: lost the connection to the display (DISPLAY=") + display
+                 + QLatin1String(")\n"));
 }
 
 void TestCommandLine::verifyRun(const QStringList &wrapper, const QStringList &arguments,

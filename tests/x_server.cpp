@@ -12,7 +12,23 @@
 #include <QSocketNotifier>
 
 #include <cstdlib>
+#include <memory>
 #include <unistd.h>
+
+namespace {
+// What xcb hands over is the caller's to free.
+struct FreeDeleter
+{
+    void operator()(void *memory) const { std::free(memory); }
+};
+template<typename T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
+
+struct ConnectionDeleter
+{
+    void operator()(xcb_connection_t *connection) const { xcb_disconnect(connection); }
+};
+} // namespace
 
 PrivateXServer::~PrivateXServer()
 {
@@ -59,36 +75,32 @@ void PrivateXServer::stop()
 
 bool viewableWindowTitled(const QString &display, const QByteArray &title)
 {
-    xcb_connection_t *connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
-    bool found = false;
-    if (!xcb_connection_has_error(connection)) {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        xcb_query_tree_reply_t *tree =
-            xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
-        const int count = tree ? xcb_query_tree_children_length(tree) : 0;
-        const xcb_window_t *children = tree ? xcb_query_tree_children(tree) : nullptr;
-        for (int i = 0; i < count && !found; ++i) {
-            xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(
-                connection, xcb_get_window_attributes(connection, children[i]), nullptr);
-            const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-            std::free(attributes);
-            if (!viewable)
-                continue;
-            xcb_get_property_reply_t *name =
-                xcb_get_property_reply(connection,
-                                       xcb_get_property(connection, 0, children[i],
-                                                        XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 256),
-                                       nullptr);
-            found = name
-                    && QByteArray(static_cast<const char *>(xcb_get_property_value(name)),
-                                  xcb_get_property_value_length(name))
-                           == title;
-            std::free(name);
-        }
-        std::free(tree);
+    const std::unique_ptr<xcb_connection_t, ConnectionDeleter> owner(
+        xcb_connect(display.toLocal8Bit().constData(), nullptr));
+    xcb_connection_t *connection = owner.get();
+    if (xcb_connection_has_error(connection))
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const Reply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr));
+    const int count = tree ? xcb_query_tree_children_length(tree.get()) : 0;
+    const xcb_window_t *children = tree ? xcb_query_tree_children(tree.get()) : nullptr;
+    for (int i = 0; i < count; ++i) {
+        const Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+            connection, xcb_get_window_attributes(connection, children[i]), nullptr));
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+            continue;
+        const Reply<xcb_get_property_reply_t> name(xcb_get_property_reply(
+            connection,
+            xcb_get_property(connection, 0, children[i], XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 256),
+            nullptr));
+        if (name
+            && QByteArray(static_cast<const char *>(xcb_get_property_value(name.get())),
+                          xcb_get_property_value_length(name.get()))
+                   == title)
+            return true;
     }
-    xcb_disconnect(connection);
-    return found;
+    return false;
 }
 
 XBellCounter::XBellCounter(const QString &display)
@@ -97,19 +109,17 @@ XBellCounter::XBellCounter(const QString &display)
     m_connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
     if (xcb_connection_has_error(m_connection))
         return;
-    xcb_xkb_use_extension_reply_t *used = xcb_xkb_use_extension_reply(
+    const Reply<xcb_xkb_use_extension_reply_t> used(xcb_xkb_use_extension_reply(
         m_connection,
-        xcb_xkb_use_extension(m_connection, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION), nullptr);
-    const bool supported = used && used->supported;
-    std::free(used);
-    if (!supported)
+        xcb_xkb_use_extension(m_connection, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION),
+        nullptr));
+    if (!used || !used->supported)
         return;
     const auto bell = uint16_t(XCB_XKB_EVENT_TYPE_BELL_NOTIFY);
-    xcb_generic_error_t *error = xcb_request_check(
+    const Reply<xcb_generic_error_t> error(xcb_request_check(
         m_connection, xcb_xkb_select_events_checked(m_connection, XCB_XKB_ID_USE_CORE_KBD, bell, 0,
-                                                    bell, 0, 0, nullptr));
+                                                    bell, 0, 0, nullptr)));
     m_valid = !error;
-    std::free(error);
     m_firstEvent = xcb_get_extension_data(m_connection, &xcb_xkb_id)->first_event;
     m_notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(m_connection),
                                                    QSocketNotifier::Read);
@@ -132,11 +142,10 @@ void XBellCounter::read()
 {
     if (!m_valid)
         return;
-    while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+    while (const Reply<xcb_generic_event_t> event { xcb_poll_for_event(m_connection) }) {
         // Every XKB event carries its kind in the same place.
-        const auto *xkb = reinterpret_cast<const xcb_xkb_bell_notify_event_t *>(event);
+        const auto *xkb = reinterpret_cast<const xcb_xkb_bell_notify_event_t *>(event.get());
         if ((event->response_type & 0x7f) == m_firstEvent && xkb->xkbType == XCB_XKB_BELL_NOTIFY)
             m_bells << m_clock.elapsed();
-        std::free(event);
     }
 }
