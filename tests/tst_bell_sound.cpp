@@ -125,7 +125,7 @@ void TestBellSound::initTestCase()
 {
     TOCKALOO_REQUIRE_TOOLS(SoundServer::tools(SoundServer::Kind::PulseAudio));
     QVERIFY2(m_server.start(), qPrintable(m_server.error()));
-    // Before any Bell: libcanberra reads these when its context is made.
+    // Before any Bell: libpulse reads these when its context is made.
     m_server.useInThisProcess();
 }
 
