@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tockaloo developers
 # SPDX-License-Identifier: MIT
-# Every file git knows carries its copyright and licence, as REUSE asks.
+# Every file of the tree carries its copyright and licence, as REUSE asks.
 #   check_reuse.sh SOURCE_DIR
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
@@ -9,7 +9,8 @@ require_tools reuse git python3
 source_dir=$1
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-# A copy of what git holds, so that build folders and untracked files do not count.
+# A copy of what git holds or would add: what it ignores (build folders) does not count,
+# and a new file is checked before its first commit.
 (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard | xargs -0 -r \
     sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh | tar --null -T - -cf -) |
     tar -x -C "$tmp"
