@@ -88,8 +88,17 @@ bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
 address=$(head -1 <<<"$bus")
 pids+=("$(tail -1 <<<"$bus")")
 export DBUS_SESSION_BUS_ADDRESS=$address
-dbus-monitor "interface='org.freedesktop.Notifications'" >"$tmp/monitor" 2>/dev/null &
+dbus-monitor "interface='org.freedesktop.Notifications'" \
+    "interface='com.canonical.Unity.LauncherEntry'" >"$tmp/monitor" 2>/dev/null &
 pids+=("$!")
+# Whether the launcher got an Update of ours with that property, e.g. '"urgent" true'.
+launcher_saw() {
+    local name=${1% *} value=${1##* }
+    awk '/^[^ ]/ { if (m) print m; m = $0; next } { m = m " " $0 } END { if (m) print m }' \
+        "$tmp/monitor" | tr -s ' ' | grep 'member=Update' \
+        | grep 'string "application://org.tockaloo.Tockaloo.desktop"' \
+        | grep -q "string $name variant boolean $value"
+}
 "$binary" >"$tmp/attention.out" 2>&1 &
 app=$!
 pids+=("$app")
@@ -141,6 +150,10 @@ xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_DEMANDS_ATTENTION \
 sleep 0.3
 notified=$(grep -c 'member=Notify' "$tmp/monitor" || true)
 ((notified == 1)) || fail "$notified notifications at the end, not 1"
+# The launcher showed the progress, hid it at the end and marks the icon urgent.
+for property in '"progress-visible" true' '"progress-visible" false' '"urgent" true'; do
+    launcher_saw "$property" || fail "no launcher update $property: $(cat "$tmp/monitor")"
+done
 
 xdotool windowactivate "$id"
 sleep 0.5
@@ -148,6 +161,7 @@ sleep 0.5
 # tst_attention checks the withdrawal against a stand-in service.)
 xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_DEMANDS_ATTENTION \
     && fail "the window still asks for attention once active"
+launcher_saw '"urgent" false' || fail "the launcher icon stays urgent once active"
 
 click "$id" "${reset[@]}"
 click "$id" "${start[@]}"
