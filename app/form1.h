@@ -35,7 +35,7 @@ class Form1 : public QWidget, private CountdownControls
 
 public:
     explicit Form1(QWidget *parent = nullptr);
-    // The bell benchmark compares the bell with and without its sample cached in the server.
+    // The bell benchmark compares a stream made ready at Start with one made at the ring.
     explicit Form1(Bell::StreamAt streamAt, QWidget *parent = nullptr);
     ~Form1() override;
 

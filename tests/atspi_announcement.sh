@@ -13,33 +13,19 @@ source "$here/require_tools.sh"
 source "$here/private_x.sh"
 launcher=/usr/libexec/at-spi-bus-launcher
 require_tools Xvfb xdotool dbus-daemon dbus-send python3 "$launcher"
-python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null || {
-    echo "libatspi's Python binding is not installed (scripts/install-deps --test)"
-    [[ ${CI:-} == true ]] && exit 1
-    exit 77
-}
+python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null \
+    || missing "libatspi's Python binding"
 
 tmp=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    stop_private_x
-    wait 2>/dev/null || true
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+trap 'clean_up_private_x "$tmp"' EXIT
 
 mkdir -m 700 "$tmp/runtime"
 export XDG_RUNTIME_DIR=$tmp/runtime
 bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
 export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
-pids+=("${bus##*$'\n'}")
+private_x_children+=("${bus##*$'\n'}")
 "$launcher" --launch-immediately >"$tmp/launcher.log" 2>&1 &
-pids+=("$!")
+private_x_children+=("$!")
 for _ in $(seq 100); do
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
@@ -51,7 +37,7 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     variant:boolean:true >/dev/null || fail "no accessibility bus"
 
 python3 "$here/atspi_listener.py" 30 >"$tmp/heard" 2>"$tmp/listener.log" &
-pids+=("$!")
+private_x_children+=("$!")
 for _ in $(seq 200); do
     grep -q '^listening' "$tmp/heard" && break
     sleep 0.05
@@ -61,7 +47,7 @@ grep -q '^listening' "$tmp/heard" || fail "the listener did not start: $(cat "$t
 start_private_x "$tmp" 1024x768x24 || fail "no private X server"
 QT_QPA_PLATFORM=xcb "$binary" >"$tmp/program.log" 2>&1 &
 app=$!
-pids+=("$app")
+private_x_children+=("$app")
 window=$(xdotool search --sync --onlyvisible --pid "$app" --name '^Tockaloo$' | head -1)
 [[ -n $window ]] || fail "no window mapped"
 # One second: the dial, Tab to the slider, Right; then Start.

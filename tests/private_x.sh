@@ -7,7 +7,11 @@
 #                                            openbox's log in FOLDER/openbox.log
 #   private_wm_running                       whether that openbox still runs
 #   stop_private_x                           stops what start_private_x started
+#   private_x_children+=(PID)                a program started beside the server
+#   clean_up_private_x FOLDER                for the exit trap: kills those programs, stops
+#                                            the server and removes FOLDER
 private_x_pids=()
+private_x_children=()
 
 start_private_x() {
     local folder=$1 screen=${2:-1024x768x24} wm=${3:-} display=""
@@ -49,4 +53,12 @@ stop_private_x() {
     for pid in "${private_x_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${private_x_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
     private_x_pids=()
+}
+
+clean_up_private_x() {
+    local pid
+    for pid in "${private_x_children[@]}"; do kill "$pid" 2>/dev/null || true; done
+    stop_private_x
+    wait 2>/dev/null || true
+    rm -rf "$1"
 }

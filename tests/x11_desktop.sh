@@ -14,18 +14,7 @@ require_tools Xvfb openbox xdotool xprop xwininfo wmctrl xmessage dbus-daemon db
 
 tmp=$(mktemp -d)
 chmod 755 "$tmp"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    stop_private_x
-    wait 2>/dev/null || true
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+trap 'clean_up_private_x "$tmp"' EXIT
 now_ms() { date +%s%3N; }
 
 start_private_x "$tmp" 1024x768x24 --wm || fail "no private X server"
@@ -50,7 +39,7 @@ start=(64 296)
 echo "- the window destroyed by another client during a countdown"
 "$binary" >"$tmp/destroyed.out" 2>&1 &
 app=$!
-pids+=("$app")
+private_x_children+=("$app")
 id=$(window_of "$app") || fail "no window mapped"
 click "$id" "${reset[@]}"
 click "$id" "${start[@]}"
@@ -71,7 +60,7 @@ started=$(now_ms)
 env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR HOME="$tmp" "${as_user[@]}" "$binary" \
     >"$tmp/nobus.out" 2>&1 &
 app=$!
-pids+=("$app")
+private_x_children+=("$app")
 id=$(window_of "$app") || fail "no window mapped"
 mapped=$(($(now_ms) - started))
 # Well under the 3 s a bus autolaunch would take.
@@ -86,11 +75,11 @@ stop_private_x
 start_private_x "$tmp" 1024x768x24 --wm || fail "no private X server"
 bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
 address=$(head -1 <<<"$bus")
-pids+=("$(tail -1 <<<"$bus")")
+private_x_children+=("$(tail -1 <<<"$bus")")
 export DBUS_SESSION_BUS_ADDRESS=$address
 dbus-monitor "interface='org.freedesktop.Notifications'" \
     "interface='com.canonical.Unity.LauncherEntry'" >"$tmp/monitor" 2>/dev/null &
-pids+=("$!")
+private_x_children+=("$!")
 # Whether the launcher got an Update of ours with that property, e.g. '"urgent" true'.
 launcher_saw() {
     local name=${1% *} value=${1##* }
@@ -101,7 +90,7 @@ launcher_saw() {
 }
 "$binary" >"$tmp/attention.out" 2>&1 &
 app=$!
-pids+=("$app")
+private_x_children+=("$app")
 id=$(window_of "$app") || fail "no window mapped"
 private_wm_running || fail "openbox ended: $(cat "$tmp/openbox.log")"
 # The window names its desktop file, as KWin and GNOME look for it, and offers no maximize.
@@ -131,7 +120,7 @@ click "$id" "${dial[@]}"
 xdotool key --clearmodifiers Tab Right
 click "$id" "${start[@]}"
 xmessage -name away "another window" &
-pids+=("$!")
+private_x_children+=("$!")
 other=""
 for _ in $(seq 100); do
     other=$(xdotool search --onlyvisible --classname away 2>/dev/null | head -1 || true)
