@@ -4,43 +4,53 @@
 #include "sleep_inhibitor.h"
 
 #include "session_bus.h"
+#include "tockaloo_config.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTimer>
 #include <QVariantMap>
+#include <QWidget>
 
+#include <array>
 #include <utility>
 
 namespace {
 
-const QString Portal = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString SessionManager = QStringLiteral("org.gnome.SessionManager");
+const QString SessionManagerPath = QStringLiteral("/org/gnome/SessionManager");
 const QString PowerManager = QStringLiteral("org.freedesktop.PowerManagement");
 const QString PowerManagerPath = QStringLiteral("/org/freedesktop/PowerManagement/Inhibit");
 const QString PowerManagerInterface = QStringLiteral("org.freedesktop.PowerManagement.Inhibit");
+const QString Portal = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString PortalRequest = QStringLiteral("org.freedesktop.portal.Request");
 const QString Reason = QStringLiteral("A countdown is running");
-// The portal's flag for suspend; not logout (1), user switch (2) or idle (8).
+// Suspend only, in both GNOME's and the portal's flags: not logout (1), user switch (2) or
+// idle (8), so the screen still blanks and locks.
 constexpr uint SuspendFlag = 4;
 
-template<typename Reply, typename Done>
-void whenAnswered(QObject *owner, const QDBusMessage &call, Done done)
+// Flatpak and Snap: the session's own services are out of reach, the portal knows the app.
+bool sandboxed()
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), owner);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, owner,
-                     [done](QDBusPendingCallWatcher *answer) {
-                         answer->deleteLater();
-                         done(QDBusPendingReply<Reply>(*answer));
-                     });
+    return QFileInfo::exists(QStringLiteral("/.flatpak-info")) || qEnvironmentVariableIsSet("SNAP");
 }
 
 } // namespace
 
-SleepInhibitor::SleepInhibitor(QObject *parent)
-    : QObject(parent)
-{ }
+SleepInhibitor::SleepInhibitor(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+    , m_portalPatience(new QTimer(this))
+{
+    m_portalPatience->setSingleShot(true);
+    m_portalPatience->setInterval(Patience);
+    connect(m_portalPatience, &QTimer::timeout, this, [this] { portalResponded(2); });
+}
 
 SleepInhibitor::~SleepInhibitor()
 {
@@ -49,84 +59,175 @@ SleepInhibitor::~SleepInhibitor()
 
 void SleepInhibitor::hold()
 {
-    if (m_held)
+    if (m_holding)
         return;
-    m_held = true;
+    m_holding = true;
     if (SessionBus::connection())
-        askPortal(++m_asks);
+        ask(++m_asks, 0);
 }
 
-void SleepInhibitor::askPortal(quint64 ask)
+void SleepInhibitor::ask(quint64 ask, int place)
+{
+    static constexpr std::array outside { Way::SessionManager, Way::PowerManager, Way::Portal };
+    static constexpr std::array inside { Way::Portal, Way::SessionManager, Way::PowerManager };
+    const auto &order = sandboxed() ? inside : outside;
+    if (!current(ask) || place >= int(order.size()))
+        return; // nothing to inhibit with: no message, no wait
+    const Way way = order[std::size_t(place)];
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    switch (way) {
+    case Way::SessionManager: {
+        QDBusMessage call = QDBusMessage::createMethodCall(SessionManager, SessionManagerPath,
+                                                           SessionManager, QStringLiteral("Inhibit"));
+        call << QStringLiteral(TOCKALOO_APP_ID) << uint(x11 ? m_window->winId() : 0) << Reason
+             << SuspendFlag;
+        callThen(call, ask, place, way);
+        break;
+    }
+    case Way::PowerManager: {
+        QDBusMessage call = QDBusMessage::createMethodCall(PowerManager, PowerManagerPath,
+                                                           PowerManagerInterface,
+                                                           QStringLiteral("Inhibit"));
+        call << QStringLiteral("Tockaloo") << Reason;
+        callThen(call, ask, place, way);
+        break;
+    }
+    case Way::Portal:
+        askPortal(ask, place);
+        break;
+    }
+}
+
+void SleepInhibitor::callThen(const QDBusMessage &call, quint64 ask, int place, Way way)
+{
+    auto *watcher =
+        new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, Patience), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, ask, place, way](QDBusPendingCallWatcher *answer) {
+                answer->deleteLater();
+                const QDBusPendingReply<uint> reply = *answer;
+                if (reply.isError())
+                    this->ask(ask, place + 1);
+                else
+                    granted(ask, { way, reply.value(), {} });
+            });
+}
+
+void SleepInhibitor::askPortal(quint64 ask, int place)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    // The request's handle follows from our name and a token of ours, so it can be closed
-    // even before the portal's reply has come.
+    // The request's handle follows from our name and a token of ours, so its Response is
+    // listened for before the call, and the request can be closed before the reply comes.
     const QString token = QStringLiteral("tockaloo%1").arg(ask);
     QString sender = bus.baseService().mid(1);
     sender.replace(u'.', u'_');
-    m_request = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
+    m_pendingRequest =
+        QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
+    m_nextPlace = place + 1;
+    bus.connect(Portal, m_pendingRequest, PortalRequest, QStringLiteral("Response"), this,
+                SLOT(portalResponse(uint, QVariantMap, QDBusMessage)));
+    m_portalPatience->start();
+
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
     QDBusMessage call = QDBusMessage::createMethodCall(
         Portal, QStringLiteral("/org/freedesktop/portal/desktop"),
         QStringLiteral("org.freedesktop.portal.Inhibit"), QStringLiteral("Inhibit"));
-    call << QString() << SuspendFlag
+    call << (x11 ? QStringLiteral("x11:%1").arg(m_window->winId(), 0, 16) : QString())
+         << SuspendFlag
          << QVariantMap { { QStringLiteral("reason"), Reason },
                           { QStringLiteral("handle_token"), token } };
-    whenAnswered<QDBusObjectPath>(this, call,
-                                  [this, ask, predicted = m_request](const auto &reply) {
-                                      if (reply.isError()) {
-                                          if (current(ask)) {
-                                              m_request.clear();
-                                              askPowerManager(ask);
-                                          }
-                                          return;
-                                      }
-                                      // An older portal may not follow the token; the predicted
-                                      // handle is closed already.
-                                      const QString handle = reply.value().path();
-                                      if (current(ask))
-                                          m_request = handle;
-                                      else if (handle != predicted)
-                                          closeRequest(handle);
-                                  });
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, Patience), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, predicted = m_pendingRequest](QDBusPendingCallWatcher *answer) {
+                answer->deleteLater();
+                const QDBusPendingReply<QDBusObjectPath> reply = *answer;
+                if (predicted != m_pendingRequest)
+                    return; // given up on, and closed
+                if (reply.isError()) {
+                    portalResponded(2);
+                    return;
+                }
+                // A portal older than handle tokens chose a handle of its own.
+                const QString handle = reply.value().path();
+                if (handle != predicted) {
+                    QDBusConnection session = QDBusConnection::sessionBus();
+                    session.disconnect(Portal, predicted, PortalRequest, QStringLiteral("Response"),
+                                   this, SLOT(portalResponse(uint, QVariantMap, QDBusMessage)));
+                    m_pendingRequest = handle;
+                    session.connect(Portal, handle, PortalRequest, QStringLiteral("Response"), this,
+                                SLOT(portalResponse(uint, QVariantMap, QDBusMessage)));
+                }
+            });
 }
 
-void SleepInhibitor::askPowerManager(quint64 ask)
+void SleepInhibitor::portalResponse(uint response, const QVariantMap &, const QDBusMessage &message)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        PowerManager, PowerManagerPath, PowerManagerInterface, QStringLiteral("Inhibit"));
-    call << QStringLiteral("Tockaloo") << Reason;
-    whenAnswered<uint>(this, call, [this, ask](const auto &reply) {
-        if (reply.isError())
-            return; // nothing to inhibit with: no message, no wait
-        if (current(ask))
-            m_cookie = reply.value();
-        else
-            uninhibit(reply.value());
-    });
+    if (message.path() == m_pendingRequest)
+        portalResponded(response);
+}
+
+// 0 is held; 1 (cancelled), 2 (failed) or no Response in time mean the next way.
+void SleepInhibitor::portalResponded(uint response)
+{
+    if (m_pendingRequest.isEmpty())
+        return;
+    m_portalPatience->stop();
+    const QString request = std::exchange(m_pendingRequest, QString());
+    QDBusConnection::sessionBus().disconnect(Portal, request, PortalRequest,
+                                             QStringLiteral("Response"), this,
+                                             SLOT(portalResponse(uint, QVariantMap, QDBusMessage)));
+    if (response == 0) {
+        granted(m_asks, { Way::Portal, 0, request });
+        return;
+    }
+    letGo({ Way::Portal, 0, request });
+    ask(m_asks, m_nextPlace);
+}
+
+void SleepInhibitor::granted(quint64 ask, const Held &held)
+{
+    if (current(ask) && !m_held)
+        m_held = held;
+    else
+        letGo(held);
 }
 
 void SleepInhibitor::release()
 {
-    if (!m_held)
+    if (!m_holding)
         return;
-    m_held = false;
+    m_holding = false;
     ++m_asks;
-    if (!m_request.isEmpty())
-        closeRequest(std::exchange(m_request, QString()));
-    if (const std::optional<uint> cookie = std::exchange(m_cookie, std::nullopt))
-        uninhibit(*cookie);
+    if (!m_pendingRequest.isEmpty()) {
+        m_portalPatience->stop();
+        const QString request = std::exchange(m_pendingRequest, QString());
+        QDBusConnection::sessionBus().disconnect(
+            Portal, request, PortalRequest, QStringLiteral("Response"), this,
+            SLOT(portalResponse(uint, QVariantMap, QDBusMessage)));
+        letGo({ Way::Portal, 0, request });
+    }
+    if (const std::optional<Held> held = std::exchange(m_held, std::nullopt))
+        letGo(*held);
 }
 
-void SleepInhibitor::closeRequest(const QString &handle)
+void SleepInhibitor::letGo(const Held &held)
 {
-    QDBusConnection::sessionBus().send(QDBusMessage::createMethodCall(
-        Portal, handle, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Close")));
-}
-
-void SleepInhibitor::uninhibit(uint cookie)
-{
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        PowerManager, PowerManagerPath, PowerManagerInterface, QStringLiteral("UnInhibit"));
-    call << cookie;
+    QDBusMessage call;
+    switch (held.way) {
+    case Way::SessionManager:
+        call = QDBusMessage::createMethodCall(SessionManager, SessionManagerPath, SessionManager,
+                                              QStringLiteral("Uninhibit"));
+        call << held.cookie;
+        break;
+    case Way::PowerManager:
+        call = QDBusMessage::createMethodCall(PowerManager, PowerManagerPath,
+                                              PowerManagerInterface, QStringLiteral("UnInhibit"));
+        call << held.cookie;
+        break;
+    case Way::Portal:
+        call = QDBusMessage::createMethodCall(Portal, held.request, PortalRequest,
+                                              QStringLiteral("Close"));
+        break;
+    }
     QDBusConnection::sessionBus().send(call);
 }

@@ -5,37 +5,69 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 #include <optional>
 
+class QDBusMessage;
+class QTimer;
+class QWidget;
+
 // Keeps the machine from suspending while a countdown runs, which counts timer events and
-// would end late by the time asleep. The screen may still blank and lock. Asks the desktop
-// portal (org.freedesktop.portal.Inhibit, suspend only), else the power manager
-// (org.freedesktop.PowerManagement.Inhibit); with neither, nothing. Every call is
-// asynchronous, and a reply that comes after the release is released at once.
+// would end late by the time asleep. The screen may still blank and lock. Each way is asked
+// in turn until one holds, under the program's own name:
+// - GNOME's session manager (org.gnome.SessionManager.Inhibit, suspend only, with the app
+//   id and the window);
+// - the power manager (org.freedesktop.PowerManagement.Inhibit: Plasma, Xfce, MATE);
+// - the desktop portal (org.freedesktop.portal.Inhibit), held only when its request's
+//   Response says 0. Outside a sandbox it has no app id to give, and GNOME refuses that.
+// Inside a sandbox the portal comes first. A way that refuses, or does not answer within
+// Patience, counts as not there. Every call is asynchronous, and whatever is granted after
+// the release is released at once.
 class SleepInhibitor : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit SleepInhibitor(QObject *parent = nullptr);
+    static constexpr int Patience = 3000; // ms, for a reply and for the portal's Response
+
+    explicit SleepInhibitor(QWidget *window);
     ~SleepInhibitor() override;
 
     void hold();
     void release();
 
+private Q_SLOTS:
+    // The portal's Request Response, for the request waited for.
+    void portalResponse(uint response, const QVariantMap &results, const QDBusMessage &message);
+
 private:
     Q_DISABLE_COPY_MOVE(SleepInhibitor)
 
-    void askPortal(quint64 ask);
-    void askPowerManager(quint64 ask);
-    // Whether the reply to that ask still matters.
-    bool current(quint64 ask) const { return m_held && ask == m_asks; }
-    static void closeRequest(const QString &handle);
-    static void uninhibit(uint cookie);
+    enum class Way { SessionManager, PowerManager, Portal };
+    struct Held
+    {
+        Way way;
+        uint cookie = 0; // the session manager's or the power manager's
+        QString request; // the portal's handle
+    };
 
-    bool m_held = false;
+    // Asks the way at that place of the order, or gives up past its end.
+    void ask(quint64 ask, int place);
+    void askPortal(quint64 ask, int place);
+    void portalResponded(uint response);
+    void granted(quint64 ask, const Held &held);
+    // Whether the answer to that ask still matters.
+    bool current(quint64 ask) const { return m_holding && ask == m_asks; }
+    void callThen(const QDBusMessage &call, quint64 ask, int place, Way way);
+    static void letGo(const Held &held);
+
+    QWidget *m_window;
+    bool m_holding = false;
     quint64 m_asks = 0;
-    QString m_request; // the portal's handle
-    std::optional<uint> m_cookie; // the power manager's
+    std::optional<Held> m_held;
+    // The portal request waiting for its Response, and the place after it.
+    QString m_pendingRequest;
+    int m_nextPlace = 0;
+    QTimer *m_portalPatience;
 };

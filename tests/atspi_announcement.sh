@@ -21,7 +21,7 @@ trap 'clean_up_private_x "$tmp"' EXIT
 
 mkdir -m 700 "$tmp/runtime"
 export XDG_RUNTIME_DIR=$tmp/runtime
-bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+bus=$(dbus-daemon --config-file="$here/private-bus.conf" --fork --print-address=1 --print-pid=1)
 export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
 private_x_children+=("${bus##*$'\n'}")
 "$launcher" --launch-immediately >"$tmp/launcher.log" 2>&1 &

@@ -5,6 +5,7 @@
 
 #include "dial_pictures.h"
 #include "dial_surface.h"
+#include "private_bus.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -183,8 +184,7 @@ std::unique_ptr<QDBusConnection> useSessionBus(QProcess &daemon, QByteArray *add
 QByteArray startSessionBus(QProcess &daemon)
 {
     daemon.start(QStringLiteral("dbus-daemon"),
-                 { QStringLiteral("--session"), QStringLiteral("--nofork"),
-                   QStringLiteral("--print-address=1") });
+                 privateBusArguments() + QStringList { QStringLiteral("--print-address=1") });
     if (!daemon.waitForReadyRead(5000))
         return {};
     return daemon.readLine().trimmed();

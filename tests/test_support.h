@@ -88,7 +88,7 @@ void say(const QByteArray &line);
 void verifyFaultEndsChild(const QString &fault);
 int commitFault(const std::function<void()> &fault);
 
-// Starts a private session bus (dbus-daemon --session) and returns its address; empty if it
+// Starts a private session bus (tests/private-bus.conf: it starts no service) and returns its address; empty if it
 // did not start. Stop it with stopProcess.
 QByteArray startSessionBus(QProcess &daemon);
 // The same, made this process's session bus before anything asks for one, with a connection

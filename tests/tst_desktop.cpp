@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
-// What a running countdown does to the desktop, on a private session bus (dbus-daemon
-// --session) with small stand-ins at the protocol boundary: the desktop portal's Inhibit
-// and Request, the power manager, the notification service, and a listener for the
-// launcher entry's signals. The signals to the real program run it as a child on the same
-// bus.
+// What a running countdown does to the desktop, on a private session bus that starts no
+// service of the machine's, with small stand-ins at the protocol boundary: GNOME's session
+// manager, the power manager and the desktop portal's Inhibit and Request, each refusing as
+// the real one does; the notification service, and a listener for the launcher entry's
+// signals. The signals to the real program run it as a child on the same bus.
+#include "sleep_inhibitor.h"
 #include "test_support.h"
 #include "tockaloo_config.h"
 #include "x_server.h"
@@ -18,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTimer>
 
 #include <csignal>
@@ -27,8 +29,110 @@ using namespace TestSupport;
 
 namespace {
 
-constexpr char Portal[] = "org.freedesktop.portal.Desktop";
+constexpr char SessionManager[] = "org.gnome.SessionManager";
 constexpr char PowerManager[] = "org.freedesktop.PowerManagement";
+constexpr char Portal[] = "org.freedesktop.portal.Desktop";
+
+// What every inhibiting stand-in tells: the inhibitors it holds now, and how it was asked.
+class Inhibitors : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+
+public:
+    QSet<uint> held;
+    QStringList appIds;
+    QStringList reasons;
+    QList<quint64> windows;
+    int asked = 0;
+    // Answers this long after the call, as a busy service does.
+    int replyDelay = 0;
+
+    void clear()
+    {
+        held.clear();
+        appIds.clear();
+        reasons.clear();
+        windows.clear();
+        asked = 0;
+        replyDelay = 0;
+    }
+
+protected:
+    uint grant(uint cookie)
+    {
+        ++asked;
+        held << cookie;
+        if (replyDelay > 0) {
+            setDelayedReply(true);
+            QTimer::singleShot(replyDelay, this,
+                               [bus = connection(), reply = message().createReply(cookie)] {
+                                   bus.send(reply);
+                               });
+        }
+        return cookie;
+    }
+    uint m_next = 40;
+};
+
+// gnome-session's org.gnome.SessionManager: as gnome-session 43 does, it refuses an empty app
+// id ("Application ID not specified"), which is what the portal passes on for a program
+// outside a sandbox.
+class GnomeSessionManager : public Inhibitors
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.gnome.SessionManager")
+
+public:
+    QList<uint> flags;
+
+public Q_SLOTS:
+    uint Inhibit(const QString &appId, uint toplevelXid, const QString &reason, uint flag)
+    {
+        if (appId.isEmpty()) {
+            sendErrorReply(QStringLiteral("org.gnome.SessionManager.GeneralError"),
+                           QStringLiteral("Application ID not specified"));
+            return 0;
+        }
+        appIds << appId;
+        windows << toplevelXid;
+        reasons << reason;
+        flags << flag;
+        m_flagsOf.insert(++m_next, flag);
+        return grant(m_next);
+    }
+    void Uninhibit(uint cookie)
+    {
+        held.remove(cookie);
+        m_flagsOf.remove(cookie);
+    }
+    bool IsInhibited(uint flag)
+    {
+        for (uint cookie : std::as_const(held))
+            if (m_flagsOf.value(cookie) & flag)
+                return true;
+        return false;
+    }
+
+private:
+    QHash<uint, uint> m_flagsOf;
+};
+
+// org.freedesktop.PowerManagement.Inhibit, as powerdevil and xfce4-power-manager serve it.
+class PowerManagement : public Inhibitors
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.PowerManagement.Inhibit")
+
+public Q_SLOTS:
+    uint Inhibit(const QString &application, const QString &reason)
+    {
+        appIds << application;
+        reasons << reason;
+        return grant(++m_next);
+    }
+    void UnInhibit(uint cookie) { held.remove(cookie); }
+    bool HasInhibit() { return !held.isEmpty(); }
+};
 
 class PortalRequest : public QObject
 {
@@ -36,35 +140,52 @@ class PortalRequest : public QObject
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Request")
 
 public:
-    explicit PortalRequest(QStringList *closed, const QString &path)
-        : m_closed(closed)
-        , m_path(path)
+    explicit PortalRequest(std::function<void()> close)
+        : m_close(std::move(close))
     { }
 
 public Q_SLOTS:
-    void Close() { *m_closed << m_path; }
+    void Close() { m_close(); }
 
 private:
-    QStringList *m_closed;
-    QString m_path;
+    std::function<void()> m_close;
 };
 
-// org.freedesktop.portal.Inhibit: each call gets a request object of its own, at the handle
-// its token names.
+// org.freedesktop.portal.Inhibit: each call gets a request object at the handle its token
+// names, and the outcome comes later as that request's Response signal, as the portal does.
 class InhibitPortal : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Inhibit")
 
 public:
+    enum Answer {
+        Holds = 0, // Response 0, held
+        HoldsNothing, // Response 0, and nothing held: GNOME's backend, for an empty app id
+        Refuses, // Response 2: xdg-desktop-portal-gtk without gnome-session
+        NeverResponds,
+    };
+
     explicit InhibitPortal(QDBusConnection bus)
         : m_bus(std::move(bus))
     { }
 
+    Answer answer = Holds;
     QList<uint> flags;
     QStringList reasons;
-    QStringList handles;
-    QStringList closed;
+    QSet<QString> open; // requests not closed yet
+    QSet<QString> held;
+
+    void clear()
+    {
+        answer = Holds;
+        flags.clear();
+        reasons.clear();
+        for (const QString &path : std::as_const(open))
+            m_bus.unregisterObject(path);
+        open.clear();
+        held.clear();
+    }
 
 public Q_SLOTS:
     QDBusObjectPath Inhibit(const QString &, uint flag, const QVariantMap &options)
@@ -72,38 +193,40 @@ public Q_SLOTS:
         flags << flag;
         reasons << options.value(QStringLiteral("reason")).toString();
         // As the portal does: the sender's name and its token make the handle.
-        QString sender = message().service().mid(1);
+        const QString caller = message().service();
+        QString sender = caller.mid(1);
         sender.replace(u'.', u'_');
         const QString token = options.value(QStringLiteral("handle_token")).toString();
         const QString path =
             QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
-        handles << path;
-        auto *request = new PortalRequest(&closed, path);
+        open << path;
+        auto *request = new PortalRequest([this, path] {
+            open.remove(path);
+            held.remove(path);
+        });
         request->setParent(this);
         m_bus.registerObject(path, request, QDBusConnection::ExportAllSlots);
+        if (answer != NeverResponds) {
+            if (answer == Holds)
+                held << path;
+            const uint response = answer == Refuses ? 2 : 0;
+            // After the reply, which goes out when this returns.
+            QTimer::singleShot(0, this, [this, caller, path, response] {
+                QDBusMessage signal = QDBusMessage::createTargetedSignal(
+                    caller, path, QStringLiteral("org.freedesktop.portal.Request"),
+                    QStringLiteral("Response"));
+                signal << response << QVariantMap();
+                m_bus.send(signal);
+                // A request ends with its Response, unless it holds something.
+                if (response != 0 || !held.contains(path))
+                    open.remove(path);
+            });
+        }
         return QDBusObjectPath(path);
     }
 
 private:
     QDBusConnection m_bus;
-};
-
-class PowerManagement : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.PowerManagement.Inhibit")
-
-public:
-    QStringList reasons;
-    QList<uint> released;
-
-public Q_SLOTS:
-    uint Inhibit(const QString &, const QString &reason)
-    {
-        reasons << reason;
-        return uint(40 + reasons.size());
-    }
-    void UnInhibit(uint cookie) { released << cookie; }
 };
 
 // Every launcher entry Update, as a dock sees it.
@@ -134,8 +257,9 @@ private Q_SLOTS:
     void cleanupTestCase();
     void init();
     void cleanup();
-    void suspendIsInhibitedWhileCounting_data();
-    void suspendIsInhibitedWhileCounting();
+    void suspendIsHeldWhereItTakesEffect_data();
+    void suspendIsHeldWhereItTakesEffect();
+    void noInhibitorOutlivesAStormOfClicks();
     void launcherShowsTheCountdown();
     void windowKeepsItsSize();
     void signalsEndTheProgramAsClosingDoes_data();
@@ -145,12 +269,19 @@ private Q_SLOTS:
 private:
     void offer(const char *service, bool offered);
     void finishOneSecond();
+    // No inhibitor held by any service, and no portal request open.
+    bool nothingHeld() const
+    {
+        return m_sessionManager.held.isEmpty() && m_powerManagement.held.isEmpty()
+               && m_portal->open.isEmpty();
+    }
 
     QProcess m_bus;
     QByteArray m_address;
     std::unique_ptr<QDBusConnection> m_standIn;
-    std::unique_ptr<InhibitPortal> m_portal;
+    GnomeSessionManager m_sessionManager;
     PowerManagement m_powerManagement;
+    std::unique_ptr<InhibitPortal> m_portal;
     LauncherListener m_launcher;
     NotificationService m_notifications;
     std::unique_ptr<Form1> m_window;
@@ -163,10 +294,12 @@ void TestDesktop::initTestCase()
     m_standIn = useSessionBus(m_bus, &m_address);
     QVERIFY(m_standIn);
     m_portal = std::make_unique<InhibitPortal>(*m_standIn);
-    QVERIFY(m_standIn->registerObject(QStringLiteral("/org/freedesktop/portal/desktop"),
-                                      m_portal.get(), QDBusConnection::ExportAllSlots));
+    QVERIFY(m_standIn->registerObject(QStringLiteral("/org/gnome/SessionManager"),
+                                      &m_sessionManager, QDBusConnection::ExportAllSlots));
     QVERIFY(m_standIn->registerObject(QStringLiteral("/org/freedesktop/PowerManagement/Inhibit"),
                                       &m_powerManagement, QDBusConnection::ExportAllSlots));
+    QVERIFY(m_standIn->registerObject(QStringLiteral("/org/freedesktop/portal/desktop"),
+                                      m_portal.get(), QDBusConnection::ExportAllSlots));
     QVERIFY(m_standIn->connect(QString(), QStringLiteral("/org/tockaloo/Tockaloo/LauncherEntry"),
                                QStringLiteral("com.canonical.Unity.LauncherEntry"),
                                QStringLiteral("Update"), &m_launcher,
@@ -186,6 +319,9 @@ void TestDesktop::cleanupTestCase()
 
 void TestDesktop::init()
 {
+    m_sessionManager.clear();
+    m_powerManagement.clear();
+    m_portal->clear();
     m_window = std::make_unique<Form1>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -196,8 +332,9 @@ void TestDesktop::init()
 void TestDesktop::cleanup()
 {
     m_window.reset();
-    offer(Portal, false);
-    offer(PowerManager, false);
+    for (const char *service : { SessionManager, PowerManager, Portal })
+        offer(service, false);
+    qunsetenv("SNAP");
 }
 
 void TestDesktop::offer(const char *service, bool offered)
@@ -217,63 +354,134 @@ void TestDesktop::finishOneSecond()
     QCOMPARE(m_window->timerState().Stopped, qint16(1));
 }
 
-void TestDesktop::suspendIsInhibitedWhileCounting_data()
+namespace {
+enum class Holder { GnomeSession, PowerManagement, DesktopPortal, Nobody };
+constexpr int NoPortal = -1;
+} // namespace
+
+void TestDesktop::suspendIsHeldWhereItTakesEffect_data()
 {
-    QTest::addColumn<bool>("portal");
+    QTest::addColumn<bool>("sandboxed");
+    QTest::addColumn<bool>("sessionManager");
     QTest::addColumn<bool>("powerManager");
-    QTest::newRow("the portal") << true << true;
-    QTest::newRow("the power manager") << false << true;
-    QTest::newRow("neither") << false << false;
+    QTest::addColumn<int>("portal"); // an InhibitPortal::Answer, or NoPortal
+    QTest::addColumn<Holder>("holder");
+    using P = InhibitPortal;
+    // The portal's GNOME backend says 0 and holds nothing for a program outside a sandbox.
+    QTest::newRow("GNOME") << false << true << false << int(P::HoldsNothing)
+                           << Holder::GnomeSession;
+    QTest::newRow("Plasma, Xfce, MATE") << false << false << true << int(P::Holds)
+                                        << Holder::PowerManagement;
+    QTest::newRow("a portal alone") << false << false << false << int(P::Holds) << Holder::DesktopPortal;
+    QTest::newRow("a portal that refuses") << false << false << false << int(P::Refuses)
+                                           << Holder::Nobody;
+    QTest::newRow("a portal that never responds")
+        << false << false << false << int(P::NeverResponds) << Holder::Nobody;
+    QTest::newRow("nothing") << false << false << false << NoPortal << Holder::Nobody;
+    QTest::newRow("sandboxed: the portal") << true << true << true << int(P::Holds)
+                                           << Holder::DesktopPortal;
+    QTest::newRow("sandboxed: the portal refuses, the power manager")
+        << true << false << true << int(P::Refuses) << Holder::PowerManagement;
+    QTest::newRow("sandboxed: the portal never responds, the power manager")
+        << true << false << true << int(P::NeverResponds) << Holder::PowerManagement;
 }
 
-// Held from Start to Stop and from Start to the end, through the portal (suspend only),
-// else the power manager, else nothing and no wait.
-void TestDesktop::suspendIsInhibitedWhileCounting()
+// Held from Start to Stop and from Start to the end by the first way that takes effect, as
+// the service itself tells; nothing held or left open otherwise, and no wait at Start.
+void TestDesktop::suspendIsHeldWhereItTakesEffect()
 {
-    QFETCH(bool, portal);
+    QFETCH(bool, sandboxed);
+    QFETCH(bool, sessionManager);
     QFETCH(bool, powerManager);
-    offer(Portal, portal);
+    QFETCH(int, portal);
+    QFETCH(Holder, holder);
+    if (sandboxed)
+        qputenv("SNAP", "/snap/tockaloo/1");
+    offer(SessionManager, sessionManager);
     offer(PowerManager, powerManager);
-    m_portal->flags.clear();
-    m_portal->closed.clear();
-    m_portal->handles.clear();
-    m_powerManagement.reasons.clear();
-    m_powerManagement.released.clear();
+    offer(Portal, portal != NoPortal);
+    if (portal != NoPortal)
+        m_portal->answer = InhibitPortal::Answer(portal);
 
+    const auto held = [&] {
+        switch (holder) {
+        case Holder::GnomeSession:
+            return m_sessionManager.IsInhibited(4);
+        case Holder::PowerManagement:
+            return m_powerManagement.HasInhibit();
+        case Holder::DesktopPortal:
+            return !m_portal->held.isEmpty();
+        case Holder::Nobody:
+            break;
+        }
+        return false;
+    };
+    // A portal that never responds is given up on after its patience.
+    const int patience = SleepInhibitor::Patience + 2000;
     QPushButton *startStop = control<QPushButton>(*m_window, "Command2");
     QElapsedTimer clock;
     clock.start();
     control<QPushButton>(*m_window, "Command3")->click(); // 10 seconds
     startStop->click();
     QVERIFY2(clock.elapsed() < 200, "Start waited for the bus");
-    // The natural end of a one-second countdown, once the hold has been answered.
-    auto endOnceHeld = [this](const std::function<bool()> &held) {
-        control<QSlider>(*m_window, "Slider1")->setValue(60);
-        control<QPushButton>(*m_window, "Command2")->click();
-        QTRY_VERIFY(held());
-        m_window->countdown().tick();
-        QCOMPARE(m_window->timerState().Stopped, qint16(1));
-    };
-    if (portal) {
-        QTRY_COMPARE(m_portal->flags, QList<uint>({ 4 }));
-        QVERIFY(!m_portal->reasons.first().isEmpty());
-        startStop->click();
-        QTRY_COMPARE(m_portal->closed, m_portal->handles);
-        endOnceHeld([this] { return m_portal->handles.size() == 2; });
-        QTRY_COMPARE(m_portal->closed, m_portal->handles);
-        QCOMPARE(m_powerManagement.reasons.size(), 0);
-    } else if (powerManager) {
-        QTRY_COMPARE(m_powerManagement.reasons.size(), 1);
-        QVERIFY(!m_powerManagement.reasons.first().isEmpty());
-        startStop->click();
-        QTRY_COMPARE(m_powerManagement.released, QList<uint>({ 41 }));
-        endOnceHeld([this] { return m_powerManagement.reasons.size() == 2; });
-        QTRY_COMPARE(m_powerManagement.released, QList<uint>({ 41, 42 }));
+    if (holder == Holder::Nobody) {
+        QTest::qWait(portal == InhibitPortal::NeverResponds ? patience : 300);
+        QVERIFY(nothingHeld());
+        QCOMPARE(m_sessionManager.asked + m_powerManagement.asked, 0);
     } else {
-        startStop->click();
-        QTest::qWait(200);
+        QTRY_VERIFY_WITH_TIMEOUT(held(), patience);
+        QCOMPARE(m_sessionManager.held.size() + m_powerManagement.held.size()
+                     + m_portal->held.size(),
+                 1);
     }
-    QVERIFY(m_portal->flags.size() == (portal ? 2 : 0));
+    if (holder == Holder::GnomeSession) {
+        QCOMPARE(m_sessionManager.appIds, QStringList { QStringLiteral(TOCKALOO_APP_ID) });
+        QCOMPARE(m_sessionManager.flags, QList<uint> { 4 });
+        QVERIFY(!m_sessionManager.reasons.first().isEmpty());
+        QCOMPARE(m_portal->flags.size(), 0);
+    } else if (holder == Holder::PowerManagement) {
+        QCOMPARE(m_powerManagement.appIds, QStringList { QStringLiteral("Tockaloo") });
+        QVERIFY(!m_powerManagement.reasons.first().isEmpty());
+        QCOMPARE(m_portal->flags.size(), sandboxed ? 1 : 0);
+    } else if (holder == Holder::DesktopPortal) {
+        QCOMPARE(m_portal->flags, QList<uint> { 4 });
+        QVERIFY(!m_portal->reasons.first().isEmpty());
+    }
+
+    startStop->click();
+    QTRY_VERIFY(nothingHeld());
+    if (holder == Holder::Nobody)
+        return;
+    // Again, to the natural end of a one-second countdown, its tick held back until the
+    // hold has been granted.
+    control<QSlider>(*m_window, "Slider1")->setValue(60);
+    startStop->click();
+    m_window->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
+    QTRY_VERIFY_WITH_TIMEOUT(held(), patience);
+    m_window->countdown().tick();
+    QCOMPARE(m_window->timerState().Stopped, qint16(1));
+    QTRY_VERIFY(nothingHeld());
+}
+
+// Start and Stop as fast as a user can click, with every service slow to answer: whatever
+// was granted after its Stop is released, and nothing is left held.
+void TestDesktop::noInhibitorOutlivesAStormOfClicks()
+{
+    offer(SessionManager, true);
+    m_sessionManager.replyDelay = 150;
+    QPushButton *startStop = control<QPushButton>(*m_window, "Command2");
+    control<QPushButton>(*m_window, "Command3")->click(); // 10 seconds
+    for (int click = 0; click < 21; ++click) {
+        startStop->click();
+        QTest::qWait(click * 7 % 40);
+    }
+    QCOMPARE(m_window->timerState().Stopped, qint16(0));
+    QTRY_VERIFY(m_sessionManager.IsInhibited(4));
+    QTest::qWait(300);
+    QCOMPARE(m_sessionManager.held.size(), 1);
+    startStop->click();
+    QTRY_VERIFY(m_sessionManager.held.isEmpty());
+    QVERIFY(m_sessionManager.asked > 1);
 }
 
 namespace {
@@ -423,20 +631,20 @@ constexpr QPoint StartStop(64, 296);
 } // namespace
 
 // The signal ends the program with status 0 within a second, with the inhibitor released
-// and the launcher's progress hidden.
+// and the launcher's progress hidden. The inhibitor names the program's X window.
 void TestDesktop::signalsEndTheProgramAsClosingDoes()
 {
     QFETCH(int, signal);
     TOCKALOO_REQUIRE_TOOLS(QStringLiteral("Xvfb"), QStringLiteral("xdotool"));
-    offer(Portal, true);
-    m_portal->handles.clear();
-    m_portal->closed.clear();
+    offer(SessionManager, true);
     ProgramOnX x;
     QVERIFY2(x.start(m_address), "no window mapped");
     QProcess &program = x.program;
     x.click(Reset); // 10 seconds
     x.click(StartStop);
-    QTRY_COMPARE(m_portal->handles.size(), 1);
+    QTRY_VERIFY(m_sessionManager.IsInhibited(4));
+    QCOMPARE(m_sessionManager.windows.size(), 1);
+    QVERIFY(m_sessionManager.windows.first() != 0);
     QTRY_VERIFY(!m_launcher.updates.isEmpty());
     QCOMPARE(m_launcher.updates.last().value(QStringLiteral("progress-visible")), QVariant(true));
 
@@ -447,7 +655,7 @@ void TestDesktop::signalsEndTheProgramAsClosingDoes()
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
-    QTRY_COMPARE(m_portal->closed, m_portal->handles);
+    QTRY_VERIFY(m_sessionManager.held.isEmpty());
     QTRY_COMPARE(m_launcher.updates.last(), progressHidden);
     QCOMPARE(programErrors(program.readAllStandardError()), QString());
 }

@@ -3,6 +3,8 @@
 
 #include "sound_server.h"
 
+#include "private_bus.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -174,8 +176,7 @@ bool SoundServer::startPipeWire(QProcessEnvironment environment)
     // The session manager wants a session bus; this one is the server's alone.
     const QString bus = m_folder.filePath(QStringLiteral("bus"));
     m_bus = launch(QStringLiteral("dbus-daemon"),
-                   { QStringLiteral("--session"), QStringLiteral("--nofork"),
-                     QStringLiteral("--address=unix:path=") + bus },
+                   privateBusArguments() + QStringList { QStringLiteral("--address=unix:path=") + bus },
                    environment);
     if (!m_bus)
         return false;
