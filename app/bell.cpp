@@ -3,6 +3,7 @@
 
 #include "bell.h"
 
+#include "ring_book.h"
 #include "tockaloo_config.h"
 
 #include <QApplication>
@@ -175,9 +176,6 @@ class BellWorker
 {
 public:
     enum class Kind { Prepare, Ring, Quit };
-    // Pending -> Started by the worker, then erased when it is done; Pending or Started ->
-    // TakenOver by the window's watchdog. Exactly one of the two sounds each ring.
-    enum class RingState { Pending, Started, TakenOver };
 
     explicit BellWorker(Bell::StreamAt streamAt)
         : m_streamAt(streamAt)
@@ -193,7 +191,7 @@ public:
             m_queue.clear();
         } else if (!m_quit) {
             if (kind == Kind::Ring)
-                m_rings[ring] = RingState::Pending;
+                m_book.post(ring);
             m_queue.push_back({ kind, ring, Clock::now() });
         }
         if (m_loop)
@@ -204,10 +202,8 @@ public:
     bool takeOver(quint64 ring)
     {
         std::lock_guard lock(m_mutex);
-        auto it = m_rings.find(ring);
-        if (it == m_rings.end())
+        if (!m_book.takeOver(ring))
             return false;
-        it->second = RingState::TakenOver;
         if (m_loop)
             pa_mainloop_wakeup(m_loop);
         return true;
@@ -268,9 +264,11 @@ private:
     struct CurrentRing
     {
         quint64 id = 0;
+        Clock::time_point due;
+        // ServerPatience after the due time, CommittedPatience once the start is on its way.
         Clock::time_point deadline;
         bool asked = false; // whether the server is alive
-        bool uncorked = false;
+        bool uncorked = false; // the request that starts it sent: committed
     };
 
     // Takes the queued requests and checks the current ring's deadline; false to quit.
@@ -296,7 +294,8 @@ private:
         }
         if (m_ring.id != 0 && Clock::now() >= m_ring.deadline) {
             // The server has not answered in time. Disconnected now, it drops what it had
-            // not read, so its bell never follows the window's.
+            // not read, so its bell never follows the window's: the start request goes only
+            // to a server that has just answered, and is waited for once it has gone.
             dropServer();
             finish(false, Bell::Sound::WindowSystemBell);
         }
@@ -316,21 +315,22 @@ private:
     bool takenOver(quint64 ring)
     {
         std::lock_guard lock(m_mutex);
-        const auto it = m_rings.find(ring);
-        return it == m_rings.end() || it->second == RingState::TakenOver;
+        const std::optional<RingBook::State> state = m_book.state(ring);
+        return !state || *state == RingBook::State::TakenOver;
     }
 
     // Claims a ring before it sounds; false if the window has taken it.
     bool claim(quint64 ring)
     {
         std::lock_guard lock(m_mutex);
-        auto it = m_rings.find(ring);
-        if (it == m_rings.end() || it->second == RingState::TakenOver) {
-            m_rings.erase(ring);
-            return false;
-        }
-        it->second = RingState::Started;
-        return true;
+        return m_book.claim(ring);
+    }
+
+    // Before the request that starts the server's bell: false if the window has taken it.
+    bool commit(quint64 ring)
+    {
+        std::lock_guard lock(m_mutex);
+        return m_book.commit(ring);
     }
 
     void startNextRing()
@@ -340,7 +340,8 @@ private:
             m_waiting.pop_front();
             if (!claim(request.ring))
                 continue;
-            m_ring = { request.ring, request.at + std::chrono::milliseconds(Bell::ServerPatience) };
+            m_ring = { request.ring, request.at,
+                       request.at + std::chrono::milliseconds(Bell::ServerPatience) };
             if (!connectToServer()) {
                 ringThroughAlsa();
                 continue;
@@ -475,7 +476,14 @@ private:
             self->m_failed = true;
             return;
         }
+        // Taken over meanwhile: step() drops the server, which never hears of this ring.
+        if (!self->commit(self->m_ring.id))
+            return;
+        // From here the server may play it however late it reads the request, so nothing
+        // else rings until it answers, fails, or stays silent past CommittedPatience.
         self->m_ring.uncorked = true;
+        self->m_ring.deadline =
+            self->m_ring.due + std::chrono::milliseconds(Bell::CommittedPatience);
         if (pa_operation *operation = pa_stream_cork(stream, 0, &BellWorker::uncorked, self))
             pa_operation_unref(operation);
         else
@@ -541,10 +549,7 @@ private:
     {
         const quint64 ring = std::exchange(m_ring, {}).id;
         std::lock_guard lock(m_mutex);
-        const auto it = m_rings.find(ring);
-        const bool takenOver = it == m_rings.end() || it->second == RingState::TakenOver;
-        m_rings.erase(ring);
-        if (takenOver) {
+        if (!m_book.finish(ring)) {
             if (heard && sound == Bell::Sound::Alsa && m_alsa)
                 ca_context_cancel(m_alsa.get(), 1);
             return;
@@ -588,7 +593,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_finishedCondition;
     std::deque<Request> m_queue;
-    std::map<quint64, RingState> m_rings;
+    RingBook m_book;
     pa_mainloop *m_loop = nullptr;
     Bell *m_owner = nullptr;
     bool m_quit = false;

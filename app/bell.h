@@ -17,7 +17,9 @@ class BellWorker;
 //   ready when the countdown starts is only started at the ring;
 // - a server that stalls for up to ServerPatience plays it late by the stall. Past that the
 //   connection is dropped, and the server never plays the request it had not read, so the
-//   windowing system's bell rings instead, alone;
+//   windowing system's bell rings instead, alone. The request that starts the bell goes
+//   only to a server that has just answered; once sent, it is waited for (up to
+//   CommittedPatience), since a server that reads it late still plays it;
 // - with no server at all, the bell goes straight to ALSA, else the windowing system's bell.
 // Should the worker itself be held up (in ALSA), the window's thread rings the windowing
 // system's bell at FallbackDelay and the worker drops the ring.
@@ -37,6 +39,9 @@ public:
     enum class StreamAt { Prepare, Ring };
 
     static constexpr int ServerPatience = 1000; // ms
+    // Once the request that starts the bell has gone to the server, it is waited for this
+    // long after the due time: a server that reads it late still plays it.
+    static constexpr int CommittedPatience = 5000; // ms
     static constexpr int FallbackDelay = 1300; // ms, under the 1.5 s a user waits at most
 
     explicit Bell(StreamAt streamAt = StreamAt::Prepare, QObject *parent = nullptr);

@@ -19,6 +19,8 @@
 #include <QMetaEnum>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <csignal>
 
@@ -88,6 +90,94 @@ QMap<QByteArray, QList<qint64>> parse(const QByteArray &output, QMap<QByteArray,
     return values;
 }
 
+// A TCP proxy between the program and the sound server, as a slow link. Armed, it lets
+// everything through until the server's next answer, then holds each of the client's later
+// writes back by the delay, in order; the client's close follows its last write.
+class DelayingProxy : public QObject
+{
+public:
+    explicit DelayingProxy(quint16 upstream)
+        : m_upstream(upstream)
+    {
+        connect(&m_listener, &QTcpServer::newConnection, this, &DelayingProxy::accept);
+        m_release.setInterval(5);
+        connect(&m_release, &QTimer::timeout, this, &DelayingProxy::release);
+    }
+    bool listen() { return m_listener.listen(QHostAddress::LocalHost); }
+    quint16 port() const { return m_listener.serverPort(); }
+    void arm(int delay)
+    {
+        m_delay = delay;
+        m_armed = true;
+    }
+
+private:
+    struct Held
+    {
+        qint64 at;
+        QByteArray bytes;
+    };
+    struct Link
+    {
+        QTcpSocket *client;
+        QTcpSocket *server;
+        QList<Held> held;
+        bool clientClosed = false;
+    };
+
+    void accept()
+    {
+        while (QTcpSocket *client = m_listener.nextPendingConnection()) {
+            auto *server = new QTcpSocket(this);
+            auto &link = m_links.emplace_back(std::make_unique<Link>(Link { client, server, {} }));
+            Link *l = link.get();
+            server->connectToHost(QHostAddress::LocalHost, m_upstream);
+            connect(client, &QTcpSocket::readyRead, this, [this, l] {
+                const QByteArray bytes = l->client->readAll();
+                if (m_delaying || !l->held.isEmpty()) {
+                    l->held.append({ m_clock.elapsed() + m_delay, bytes });
+                    m_release.start();
+                } else {
+                    l->server->write(bytes);
+                }
+            });
+            connect(server, &QTcpSocket::readyRead, this, [this, l] {
+                l->client->write(l->server->readAll());
+                if (m_armed)
+                    m_delaying = true;
+            });
+            connect(client, &QTcpSocket::disconnected, this, [this, l] {
+                l->clientClosed = true;
+                release();
+            });
+            connect(server, &QTcpSocket::disconnected, client, &QTcpSocket::disconnectFromHost);
+        }
+    }
+
+    void release()
+    {
+        for (const auto &link : m_links) {
+            while (!link->held.isEmpty() && link->held.first().at <= m_clock.elapsed())
+                link->server->write(link->held.takeFirst().bytes);
+            if (link->clientClosed && link->held.isEmpty())
+                link->server->disconnectFromHost();
+        }
+    }
+
+    quint16 m_upstream;
+    QTcpServer m_listener;
+    std::vector<std::unique_ptr<Link>> m_links;
+    QTimer m_release;
+    QElapsedTimer m_clock = [] {
+        QElapsedTimer clock;
+        clock.start();
+        return clock;
+    }();
+    int m_delay = 0;
+    bool m_armed = false;
+    bool m_delaying = false;
+};
+
 } // namespace
 
 class TestBellSound : public QObject
@@ -106,6 +196,8 @@ private Q_SLOTS:
     void heardWhereAlertSoundsAreMuted();
     void oneSignalWhenTheServerStalls_data();
     void oneSignalWhenTheServerStalls();
+    void oneSignalWhenTheStartReachesTheServerLate_data();
+    void oneSignalWhenTheStartReachesTheServerLate();
     void waylandWindowRingsNatively();
     void bellsOfManyWindowsAtOnce();
 
@@ -399,6 +491,59 @@ void TestBellSound::oneSignalWhenTheServerStalls()
                             .arg(QString::fromLatin1(output))));
     for (qint64 at : rung)
         QVERIFY2(at - due < 1500, qPrintable(QString::number(at - due)));
+    QCOMPARE(child.exitCode(), 0);
+}
+
+void TestBellSound::oneSignalWhenTheStartReachesTheServerLate_data()
+{
+    QTest::addColumn<int>("delay"); // ms, for every write of the program's after the answer
+    for (int delay : { 500, 1500, 3000 })
+        QTest::addRow("%d ms", delay) << delay;
+}
+
+// The server answers the ring's timing query at once, but the request that starts the bell
+// reaches it late (a slow link, through a proxy): it still plays the bell, late by the delay,
+// so the windowing system's bell must not also ring.
+void TestBellSound::oneSignalWhenTheStartReachesTheServerLate()
+{
+    QFETCH(int, delay);
+    TOCKALOO_REQUIRE_TOOLS(SoundServer::tools(SoundServer::Kind::PulseAudio)
+                           + QStringList { QStringLiteral("Xvfb") });
+    const quint16 upstream = m_server.listenOnTcp();
+    QVERIFY(upstream);
+    DelayingProxy proxy(upstream);
+    QVERIFY(proxy.listen());
+    PrivateXServer display;
+    QVERIFY(display.start());
+    XBellCounter bells(display.display());
+    QVERIFY(bells.isValid());
+    MonitorRecorder recorder(m_server);
+    QVERIFY(recorder.start());
+
+    QProcess child;
+    QProcessEnvironment environment = m_server.clientEnvironment();
+    environment.insert(QStringLiteral("PULSE_SERVER"),
+                       QStringLiteral("tcp:127.0.0.1:%1").arg(proxy.port()));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), display.display());
+    startChild(child, QStringLiteral("late start"), environment);
+    QVERIFY(child.waitForStarted());
+    // The proxy works in this event loop: nothing here may block it.
+    QByteArray output;
+    QTRY_VERIFY_WITH_TIMEOUT((output += child.readAllStandardOutput()).contains("\nstart "),
+                             10000);
+    QTest::qWait(900);
+    proxy.arm(delay);
+    QTRY_VERIFY_WITH_TIMEOUT(child.state() == QProcess::NotRunning, 20000);
+    output += child.readAllStandardOutput();
+    QTest::qWait(1500); // whatever the server still had
+
+    QVERIFY2(recorder.bursts().size() == 1 && bells.bells().isEmpty(),
+             qPrintable(QStringLiteral("%1 bursts, %2 X bells; %3")
+                            .arg(recorder.bursts().size())
+                            .arg(bells.bells().size())
+                            .arg(QString::fromLatin1(output))));
+    QVERIFY2(output.contains("rang SoundServer"), output.constData());
     QCOMPARE(child.exitCode(), 0);
 }
 

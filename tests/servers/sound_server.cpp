@@ -318,6 +318,16 @@ void SoundServer::stall(bool stopped)
         ::kill(pid_t(m_protocol->processId()), stopped ? SIGSTOP : SIGCONT);
 }
 
+quint16 SoundServer::listenOnTcp()
+{
+    for (quint16 port = 24713; port < 24813; ++port)
+        if (pactl({ QStringLiteral("load-module"), QStringLiteral("module-native-protocol-tcp"),
+                    QStringLiteral("port=%1").arg(port), QStringLiteral("listen=127.0.0.1"),
+                    QStringLiteral("auth-anonymous=1") }))
+            return port;
+    return 0;
+}
+
 namespace {
 
 struct MuteRequest

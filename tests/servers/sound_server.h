@@ -39,6 +39,9 @@ public:
 
     // Stops (SIGSTOP) or resumes the process clients talk to, as a server that hangs.
     void stall(bool stopped);
+    // Also serves the native protocol on TCP at 127.0.0.1, anonymously (no shared memory and
+    // no credentials cross it, so a plain byte proxy can sit in between); the port, or 0.
+    quint16 listenOnTcp();
     // Mutes the desktop's alert sounds as GNOME's and Plasma's sound settings do: the
     // stream-restore entry of the event role at volume 0 and muted, written through the
     // ext-stream-restore protocol (PulseAudio gets module-stream-restore for it).
