@@ -4,32 +4,12 @@
 #include "attention.h"
 
 #include "launcher_entry.h"
-#include "session_bus.h"
-#include "tockaloo_config.h"
+#include "notifications.h"
 
 #include <QApplication>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QEvent>
 #include <QWidget>
-
-#include <utility>
-
-namespace {
-
-const QString NotificationsService = QStringLiteral("org.freedesktop.Notifications");
-const QString NotificationsPath = QStringLiteral("/org/freedesktop/Notifications");
-
-QDBusMessage notificationsCall(const QString &method)
-{
-    return QDBusMessage::createMethodCall(NotificationsService, NotificationsPath,
-                                          NotificationsService, method);
-}
-
-} // namespace
+#include <QWindow>
 
 Attention::Attention(QWidget *window, LauncherEntry &launcher)
     : QObject(window)
@@ -38,6 +18,7 @@ Attention::Attention(QWidget *window, LauncherEntry &launcher)
     , m_waylandAttention(window)
 {
     window->installEventFilter(this);
+    connect(&Notifications::instance(), &Notifications::activated, this, &Attention::comeBack);
 }
 
 Attention::~Attention()
@@ -52,47 +33,27 @@ void Attention::countdownFinished(const QString &setTime)
     QApplication::alert(m_window);
     m_waylandAttention.request();
     m_launcher.setUrgent(true);
-
-    // Never an autolaunched bus: start-up has ruled that out where none runs.
-    const std::optional<QDBusConnection> bus = SessionBus::connection();
-    if (!bus)
-        return;
-    withdraw();
-    QDBusMessage notify = notificationsCall(QStringLiteral("Notify"));
-    QVariantMap hints;
-    hints.insert(QStringLiteral("desktop-entry"), QStringLiteral(TOCKALOO_APP_ID));
-    hints.insert(QStringLiteral("category"), QStringLiteral("x-tockaloo.countdown"));
-    notify << QStringLiteral("Tockaloo") << uint(0) << QStringLiteral(TOCKALOO_APP_ID)
-           << QStringLiteral("Time is up")
-           << QStringLiteral("The countdown of %1 has ended.").arg(setTime) << QStringList()
-           << hints << qint32(-1);
-    const quint64 sentAfter = m_withdrawals;
-    auto *watcher = new QDBusPendingCallWatcher(bus->asyncCall(notify), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, sentAfter](QDBusPendingCallWatcher *call) {
-                call->deleteLater();
-                const QDBusPendingReply<uint> reply = *call;
-                if (reply.isError())
-                    return;
-                if (m_withdrawals != sentAfter)
-                    closeNotification(reply.value());
-                else
-                    m_notifications << reply.value();
-            });
+    Notifications::instance().show(QStringLiteral("Time is up"),
+                                   QStringLiteral("The countdown of %1 has ended.").arg(setTime));
 }
 
 void Attention::withdraw()
 {
-    ++m_withdrawals;
-    for (const uint id : std::exchange(m_notifications, {}))
-        closeNotification(id);
+    Notifications::instance().withdrawAll();
 }
 
-void Attention::closeNotification(uint id)
+void Attention::comeBack(const QString &activationToken)
 {
-    QDBusMessage close = notificationsCall(QStringLiteral("CloseNotification"));
-    close << id;
-    QDBusConnection::sessionBus().call(close, QDBus::NoBlock);
+    m_window->show();
+    m_window->raise();
+    // On Wayland only a token from the server lets the compositor give the window the focus.
+    if (!m_waylandAttention.activate(activationToken)) {
+        // Qt's Wayland platform activates with the token it finds there.
+        if (!activationToken.isEmpty()
+            && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+        m_window->activateWindow();
+    }
 }
 
 bool Attention::eventFilter(QObject *watched, QEvent *event)

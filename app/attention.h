@@ -13,7 +13,8 @@ class QWidget;
 // The end of a countdown seen from outside the window: when the window is not the active
 // one, it asks the window manager for attention, marks the launcher entry urgent and sends
 // one desktop notification, which is withdrawn when the window becomes active or the next
-// countdown starts. Without a session bus nothing is sent and nothing waits.
+// countdown starts. A click on the notification raises and activates the window. Without a
+// session bus nothing is sent and nothing waits.
 class Attention : public QObject
 {
     Q_OBJECT
@@ -33,14 +34,10 @@ protected:
 private:
     Q_DISABLE_COPY_MOVE(Attention)
 
-    void closeNotification(uint id);
+    // Back to the window from its notification, with the server's activation token.
+    void comeBack(const QString &activationToken);
 
     QWidget *m_window;
     LauncherEntry &m_launcher;
     WaylandAttention m_waylandAttention;
-    // The notifications shown; one, unless the server is slow to answer.
-    QList<uint> m_notifications;
-    // Counts withdrawals. A Notify whose reply comes after a withdrawal is closed as soon as
-    // its id is known, whatever order and delay the server's replies come in.
-    quint64 m_withdrawals = 0;
 };

@@ -201,9 +201,10 @@ Form1::Form1(Bell::StreamAt streamAt, QWidget *parent)
 
 Form1::~Form1()
 {
-    // Closed while counting: the launcher shows no countdown any more. The inhibitor and
-    // the notification go with their owners.
+    // Closed while counting, or after an end nobody saw: the launcher shows neither any
+    // more. The inhibitor and the notification go with their owners.
     m_launcher.hideProgress();
+    m_launcher.setUrgent(false);
 }
 
 void Form1::ding()

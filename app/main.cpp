@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "form1.h"
+#include "notifications.h"
 #include "startup.h"
 #include "tockaloo_config.h"
 
@@ -36,6 +37,8 @@ int main(int argc, char *argv[])
         Startup::nameDesktopFile(window);
         status = QApplication::exec();
     }
+    // Every notification withdrawn, also one whose id the server still owes.
+    Notifications::instance().settle(1000);
     Startup::flushSessionBus();
     return Startup::leave(status);
 }

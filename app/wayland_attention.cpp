@@ -134,6 +134,18 @@ void WaylandAttention::request()
         m_protocol->ask();
 }
 
+bool WaylandAttention::activate(const QString &token)
+{
+    if (!m_protocol || token.isEmpty() || !m_protocol->activation)
+        return false;
+    wl_surface *to = m_protocol->surface();
+    if (!to)
+        return false;
+    xdg_activation_v1_activate(m_protocol->activation.get(), token.toUtf8().constData(), to);
+    wl_display_flush(m_protocol->display);
+    return true;
+}
+
 #else
 
 struct WaylandAttention::Protocol
@@ -144,5 +156,10 @@ WaylandAttention::WaylandAttention(QWidget *) { }
 WaylandAttention::~WaylandAttention() = default;
 
 void WaylandAttention::request() { }
+
+bool WaylandAttention::activate(const QString &)
+{
+    return false;
+}
 
 #endif

@@ -20,6 +20,9 @@ public:
     ~WaylandAttention();
 
     void request();
+    // Activates the window with a token given from outside (a notification clicked); false
+    // where this class has no protocol of its own, and Qt's platform does it.
+    bool activate(const QString &token);
 
 private:
     Q_DISABLE_COPY_MOVE(WaylandAttention)

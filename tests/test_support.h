@@ -135,6 +135,7 @@ public:
     struct Notification
     {
         QString appName, icon, summary, body;
+        QStringList actions;
         QVariantMap hints;
     };
     QList<Notification> notified;
@@ -144,9 +145,9 @@ public:
 
 public Q_SLOTS:
     uint Notify(const QString &appName, uint, const QString &icon, const QString &summary,
-                const QString &body, const QStringList &, const QVariantMap &hints, int)
+                const QString &body, const QStringList &actions, const QVariantMap &hints, int)
     {
-        notified << Notification { appName, icon, summary, body, hints };
+        notified << Notification { appName, icon, summary, body, actions, hints };
         const uint id = uint(100 + notified.size());
         if (replyDelay > 0) {
             setDelayedReply(true);
@@ -157,7 +158,28 @@ public Q_SLOTS:
         return id;
     }
     void CloseNotification(uint id) { closed << id; }
-    QStringList GetCapabilities() { return { QStringLiteral("body") }; }
+    QStringList GetCapabilities() { return { QStringLiteral("body"), QStringLiteral("actions") }; }
+
+public:
+    // A click on a notification, as a server tells it: the activation token, then the action.
+    void click(uint id, const QString &token)
+    {
+        const QString path = QStringLiteral("/org/freedesktop/Notifications");
+        const QString interface = QStringLiteral("org.freedesktop.Notifications");
+        QDBusMessage activation =
+            QDBusMessage::createSignal(path, interface, QStringLiteral("ActivationToken"));
+        activation << id << token;
+        QDBusMessage action =
+            QDBusMessage::createSignal(path, interface, QStringLiteral("ActionInvoked"));
+        action << id << QStringLiteral("default");
+        QDBusMessage gone =
+            QDBusMessage::createSignal(path, interface, QStringLiteral("NotificationClosed"));
+        gone << id << uint(2);
+        for (const QDBusMessage &signal : { activation, action, gone })
+            bus.send(signal);
+    }
+    // The connection the service is registered on, for its signals.
+    QDBusConnection bus = QDBusConnection(QString());
 };
 
 } // namespace TestSupport

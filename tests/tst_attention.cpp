@@ -59,6 +59,7 @@ private Q_SLOTS:
     void activeWindowIsNotNotified();
     void startWithNoTimeLeftIsNotNotified();
     void slowServerLeavesNothingOpen();
+    void clickOnTheNotificationBringsTheWindowBack();
     void noSessionBus();
 
 private:
@@ -92,6 +93,7 @@ void TestAttention::initTestCase()
     QVERIFY(standIn.registerService(QStringLiteral("org.freedesktop.Notifications")));
     QVERIFY(standIn.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &m_service,
                                    QDBusConnection::ExportAllSlots));
+    m_service.bus = standIn;
     m_other.setWindowTitle(QStringLiteral("another window"));
     m_other.show();
 }
@@ -127,6 +129,8 @@ void TestAttention::inactiveWindowIsNotifiedOnceAndWithdrawnOnActivation()
     QCOMPARE(n.body, QStringLiteral("The countdown of 1 second has ended."));
     QCOMPARE(n.hints.value(QStringLiteral("desktop-entry")).toString(),
              QStringLiteral(TOCKALOO_APP_ID));
+    QCOMPARE(n.actions.value(0), QStringLiteral("default"));
+    QCOMPARE(n.actions.size(), 2);
     QTest::qWait(200);
     QCOMPARE(m_service.notified.size(), 1);
     QVERIFY(m_service.closed.isEmpty());
@@ -162,6 +166,24 @@ void TestAttention::slowServerLeavesNothingOpen()
     QTest::qWait(1000);
     m_window->activateWindow();
     QTRY_COMPARE(m_service.closed, QList<uint>({ 101, 102 }));
+}
+
+// The notification's default action, as the server sends it when the notification is
+// clicked: the window is raised and active again, and nothing is left shown.
+void TestAttention::clickOnTheNotificationBringsTheWindowBack()
+{
+    makeInactive();
+    finishOneSecond();
+    QTRY_COMPARE(m_service.notified.size(), 1);
+    QTest::qWait(100); // its id on the way back
+    m_service.click(101, QStringLiteral("a-token"));
+    QTRY_VERIFY(m_window->isActiveWindow());
+    QVERIFY(!m_other.isActiveWindow());
+    // Another program's notification clicked changes nothing.
+    makeInactive();
+    m_service.click(7, QString());
+    QTest::qWait(200);
+    QVERIFY(!m_window->isActiveWindow());
 }
 
 void TestAttention::activeWindowIsNotNotified()

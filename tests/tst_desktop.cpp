@@ -16,6 +16,7 @@
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusServiceWatcher>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QScopeGuard>
@@ -62,6 +63,24 @@ protected:
     {
         ++asked;
         held << cookie;
+        // As gnome-session and powerdevil do: a program's inhibitors end when it leaves the bus.
+        const QString owner = message().service();
+        m_owners.insert(cookie, owner);
+        if (!m_watcher) {
+            m_watcher = new QDBusServiceWatcher(
+                QString(), connection(), QDBusServiceWatcher::WatchForUnregistration, this);
+            connect(m_watcher, &QDBusServiceWatcher::serviceUnregistered, this,
+                    [this](const QString &gone) {
+                        for (auto it = m_owners.begin(); it != m_owners.end();)
+                            if (it.value() == gone) {
+                                held.remove(it.key());
+                                it = m_owners.erase(it);
+                            } else {
+                                ++it;
+                            }
+                    });
+        }
+        m_watcher->addWatchedService(owner);
         if (replyDelay > 0) {
             setDelayedReply(true);
             QTimer::singleShot(replyDelay, this,
@@ -72,6 +91,10 @@ protected:
         return cookie;
     }
     uint m_next = 40;
+
+private:
+    QHash<uint, QString> m_owners;
+    QDBusServiceWatcher *m_watcher = nullptr;
 };
 
 // gnome-session's org.gnome.SessionManager: as gnome-session 43 does, it refuses an empty app
@@ -264,6 +287,7 @@ private Q_SLOTS:
     void windowKeepsItsSize();
     void signalsEndTheProgramAsClosingDoes_data();
     void signalsEndTheProgramAsClosingDoes();
+    void signalWithdrawsTheNotification_data();
     void signalWithdrawsTheNotification();
 
 private:
@@ -660,13 +684,25 @@ void TestDesktop::signalsEndTheProgramAsClosingDoes()
     QCOMPARE(programErrors(program.readAllStandardError()), QString());
 }
 
-// An end nobody saw leaves its notification open; SIGTERM withdraws it, as closing does.
+void TestDesktop::signalWithdrawsTheNotification_data()
+{
+    QTest::addColumn<int>("replyDelay");
+    QTest::newRow("its id known") << 0;
+    // The id comes after the window has gone, within the program's second at exit.
+    QTest::newRow("its id still owed") << 800;
+}
+
+// An end nobody saw leaves its notification open and the launcher urgent; SIGTERM withdraws
+// both, as closing does, even when the server answers the notification only after it.
 void TestDesktop::signalWithdrawsTheNotification()
 {
+    QFETCH(int, replyDelay);
     TOCKALOO_REQUIRE_TOOLS(QStringLiteral("Xvfb"), QStringLiteral("xdotool"),
                            QStringLiteral("xmessage"));
     m_notifications.notified.clear();
     m_notifications.closed.clear();
+    m_notifications.replyDelay = replyDelay;
+    const auto restore = qScopeGuard([this] { m_notifications.replyDelay = 0; });
     ProgramOnX x;
     QVERIFY2(x.start(m_address), "no window mapped");
     QVERIFY2(x.openOther(), "the other window did not map");
@@ -675,13 +711,21 @@ void TestDesktop::signalWithdrawsTheNotification()
     x.click(StartStop);
     x.goAway();
     QTRY_COMPARE_WITH_TIMEOUT(m_notifications.notified.size(), 1, 10000);
-    QTest::qWait(200); // the reply on its way back
+    const QVariantMap urgent { { QStringLiteral("urgent"), true } };
+    QTRY_COMPARE(m_launcher.updates.last(), urgent);
+    if (replyDelay == 0)
+        QTest::qWait(200); // the reply on its way back
     QVERIFY(m_notifications.closed.isEmpty());
 
+    QElapsedTimer clock;
+    clock.start();
     ::kill(pid_t(x.program.processId()), SIGTERM);
-    QVERIFY(x.program.waitForFinished(5000));
+    // The stand-in answers from this event loop: nothing here may block it.
+    QTRY_VERIFY_WITH_TIMEOUT(x.program.state() == QProcess::NotRunning, 5000);
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(x.program.exitCode(), 0);
     QTRY_COMPARE(m_notifications.closed, QList<uint>({ 101 }));
+    QTRY_COMPARE(m_launcher.updates.last(), QVariantMap({ { QStringLiteral("urgent"), false } }));
 }
 
 QTEST_MAIN(TestDesktop)
