@@ -36,6 +36,7 @@ int main(int argc, char *argv[])
         window.show();
         Startup::nameDesktopFile(window);
         status = QApplication::exec();
+        Startup::restoreDefaultSignals();
     }
     // Every notification withdrawn, also one whose id the server still owes.
     Notifications::instance().settle(1000);

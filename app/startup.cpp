@@ -414,6 +414,12 @@ void closeOnSignals(QWidget &window)
         sigaction(signal, &action, nullptr);
 }
 
+void restoreDefaultSignals()
+{
+    for (const int signal : { SIGTERM, SIGINT, SIGHUP })
+        std::signal(signal, SIG_DFL);
+}
+
 void flushSessionBus()
 {
     const std::optional<QDBusConnection> bus = SessionBus::connection();

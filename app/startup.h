@@ -51,6 +51,10 @@ void nameDesktopFile(QWidget &window);
 // handler only writes a byte to a pipe the event loop watches.
 void closeOnSignals(QWidget &window);
 
+// Once the event loop has ended: SIGTERM, SIGINT and SIGHUP have their default effect again,
+// so a second one ends the program at once during the waits at exit.
+void restoreDefaultSignals();
+
 // Once the window has gone: waits, at most 200 ms, until the session bus has what the
 // program sent last (the notification withdrawn, the inhibitor released, the launcher
 // cleared), which would otherwise be lost with the connection at exit.

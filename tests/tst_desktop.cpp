@@ -269,6 +269,8 @@ public Q_SLOTS:
     }
 };
 
+class ProgramOnX;
+
 } // namespace
 
 class TestDesktop : public QObject
@@ -289,10 +291,14 @@ private Q_SLOTS:
     void signalsEndTheProgramAsClosingDoes();
     void signalWithdrawsTheNotification_data();
     void signalWithdrawsTheNotification();
+    void secondSignalEndsTheExitAtOnce();
 
 private:
     void offer(const char *service, bool offered);
     void finishOneSecond();
+    // The real program on X, counting one second down to an end while another window has
+    // the focus, up to its notification.
+    void endNobodySaw(ProgramOnX &x);
     // No inhibitor held by any service, and no portal request open.
     bool nothingHeld() const
     {
@@ -704,13 +710,9 @@ void TestDesktop::signalWithdrawsTheNotification()
     m_notifications.replyDelay = replyDelay;
     const auto restore = qScopeGuard([this] { m_notifications.replyDelay = 0; });
     ProgramOnX x;
-    QVERIFY2(x.start(m_address), "no window mapped");
-    QVERIFY2(x.openOther(), "the other window did not map");
-    x.click(Dial);
-    x.keys({ QStringLiteral("Tab"), QStringLiteral("Right") }); // one second
-    x.click(StartStop);
-    x.goAway();
-    QTRY_COMPARE_WITH_TIMEOUT(m_notifications.notified.size(), 1, 10000);
+    endNobodySaw(x);
+    if (QTest::currentTestFailed())
+        return;
     const QVariantMap urgent { { QStringLiteral("urgent"), true } };
     QTRY_COMPARE(m_launcher.updates.last(), urgent);
     if (replyDelay == 0)
@@ -726,6 +728,41 @@ void TestDesktop::signalWithdrawsTheNotification()
     QCOMPARE(x.program.exitCode(), 0);
     QTRY_COMPARE(m_notifications.closed, QList<uint>({ 101 }));
     QTRY_COMPARE(m_launcher.updates.last(), QVariantMap({ { QStringLiteral("urgent"), false } }));
+}
+
+void TestDesktop::endNobodySaw(ProgramOnX &x)
+{
+    QVERIFY2(x.start(m_address), "no window mapped");
+    QVERIFY2(x.openOther(), "the other window did not map");
+    x.click(Dial);
+    x.keys({ QStringLiteral("Tab"), QStringLiteral("Right") }); // one second
+    x.click(StartStop);
+    x.goAway();
+    QTRY_COMPARE_WITH_TIMEOUT(m_notifications.notified.size(), 1, 10000);
+}
+
+// Once the window has gone, a second SIGTERM ends the program at once, in the middle of its
+// wait for a notification server that is slow to answer.
+void TestDesktop::secondSignalEndsTheExitAtOnce()
+{
+    TOCKALOO_REQUIRE_TOOLS(QStringLiteral("Xvfb"), QStringLiteral("xdotool"),
+                           QStringLiteral("xmessage"));
+    m_notifications.notified.clear();
+    m_notifications.replyDelay = 5000;
+    const auto restore = qScopeGuard([this] { m_notifications.replyDelay = 0; });
+    ProgramOnX x;
+    endNobodySaw(x);
+    if (QTest::currentTestFailed())
+        return;
+    ::kill(pid_t(x.program.processId()), SIGTERM);
+    QTest::qWait(300);
+    QCOMPARE(x.program.state(), QProcess::Running); // waiting for the notification's id
+    QElapsedTimer clock;
+    clock.start();
+    ::kill(pid_t(x.program.processId()), SIGTERM);
+    QTRY_VERIFY_WITH_TIMEOUT(x.program.state() == QProcess::NotRunning, 5000);
+    QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(x.program.exitStatus(), QProcess::CrashExit); // by the signal itself
 }
 
 QTEST_MAIN(TestDesktop)
