@@ -77,17 +77,16 @@ void SleepInhibitor::ask(quint64 ask, int place)
     const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
     switch (way) {
     case Way::SessionManager: {
-        QDBusMessage call = QDBusMessage::createMethodCall(SessionManager, SessionManagerPath,
-                                                           SessionManager, QStringLiteral("Inhibit"));
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            SessionManager, SessionManagerPath, SessionManager, QStringLiteral("Inhibit"));
         call << QStringLiteral(TOCKALOO_APP_ID) << uint(x11 ? m_window->winId() : 0) << Reason
              << SuspendFlag;
         callThen(call, ask, place, way);
         break;
     }
     case Way::PowerManager: {
-        QDBusMessage call = QDBusMessage::createMethodCall(PowerManager, PowerManagerPath,
-                                                           PowerManagerInterface,
-                                                           QStringLiteral("Inhibit"));
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            PowerManager, PowerManagerPath, PowerManagerInterface, QStringLiteral("Inhibit"));
         call << QStringLiteral("Tockaloo") << Reason;
         callThen(call, ask, place, way);
         break;
@@ -152,10 +151,10 @@ void SleepInhibitor::askPortal(quint64 ask, int place)
                 if (handle != predicted) {
                     QDBusConnection session = QDBusConnection::sessionBus();
                     session.disconnect(Portal, predicted, PortalRequest, QStringLiteral("Response"),
-                                   this, SLOT(portalResponse(uint, QVariantMap, QDBusMessage)));
+                                       this, SLOT(portalResponse(uint, QVariantMap, QDBusMessage)));
                     m_pendingRequest = handle;
                     session.connect(Portal, handle, PortalRequest, QStringLiteral("Response"), this,
-                                SLOT(portalResponse(uint, QVariantMap, QDBusMessage)));
+                                    SLOT(portalResponse(uint, QVariantMap, QDBusMessage)));
                 }
             });
 }
@@ -220,8 +219,8 @@ void SleepInhibitor::letGo(const Held &held)
         call << held.cookie;
         break;
     case Way::PowerManager:
-        call = QDBusMessage::createMethodCall(PowerManager, PowerManagerPath,
-                                              PowerManagerInterface, QStringLiteral("UnInhibit"));
+        call = QDBusMessage::createMethodCall(PowerManager, PowerManagerPath, PowerManagerInterface,
+                                              QStringLiteral("UnInhibit"));
         call << held.cookie;
         break;
     case Way::Portal:

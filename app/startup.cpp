@@ -26,22 +26,30 @@
 #include <xcb/xcb.h>
 
 #include <cerrno>
+#include <clocale>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <langinfo.h>
 #include <memory>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <utility>
 
 namespace Startup {
 
 namespace {
 
-constexpr rlim_t MinimumFiles = 64;
+// Qt's platforms, the bus, the sound server and the probes each take a few descriptors.
+constexpr rlim_t MinimumFreeFiles = 32;
+constexpr rlim_t WantedFreeFiles = 64;
+// Below this the program crashes before its window; its threads get stacks of this size too.
+constexpr rlim_t MinimumStack = 256 * 1024;
 constexpr double MinimumScaleFactor = 0.25;
 constexpr double MaximumScaleFactor = 8;
 
@@ -124,24 +132,85 @@ namespace {
 void probeDisplayAndBus();
 } // namespace
 
+namespace {
+
+[[noreturn]] void failStartUp(const char *format, unsigned long long a, unsigned long long b,
+                              unsigned long long c = 0)
+{
+    std::fprintf(stderr, format, a, b, c);
+    std::fflush(stderr);
+    _exit(1);
+}
+
+rlim_t openDescriptors()
+{
+    rlim_t open = 0;
+    if (DIR *folder = opendir("/proc/self/fd")) {
+        while (const dirent *entry = readdir(folder))
+            if (entry->d_name[0] != '.')
+                ++open;
+        closedir(folder);
+        return open - 1; // the folder's own
+    }
+    return 3;
+}
+
+// Short of file descriptors, Qt's platforms can wait for ever on a reply that never comes,
+// or fail and blame the display. What was inherited counts against the limit too.
+void ensureFileDescriptors()
+{
+    rlimit files {};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0)
+        return;
+    const rlim_t open = openDescriptors();
+    if (files.rlim_cur != RLIM_INFINITY && files.rlim_cur < open + WantedFreeFiles) {
+        files.rlim_cur = files.rlim_max == RLIM_INFINITY
+                             ? open + WantedFreeFiles
+                             : std::min<rlim_t>(files.rlim_max, open + WantedFreeFiles);
+        setrlimit(RLIMIT_NOFILE, &files);
+        getrlimit(RLIMIT_NOFILE, &files);
+    }
+    if (files.rlim_cur != RLIM_INFINITY && files.rlim_cur < open + MinimumFreeFiles)
+        failStartUp("tockaloo: too few free file descriptors (%llu of ulimit -n %llu): at least "
+                    "%llu needed\n",
+                    files.rlim_cur > open ? files.rlim_cur - open : 0, files.rlim_cur,
+                    MinimumFreeFiles);
+}
+
+void ensureStack()
+{
+    rlimit stack {};
+    if (getrlimit(RLIMIT_STACK, &stack) == 0 && stack.rlim_cur != RLIM_INFINITY
+        && stack.rlim_cur < MinimumStack)
+        failStartUp("tockaloo: the stack is too small (ulimit -s %llu): at least %llu needed\n",
+                    stack.rlim_cur / 1024, MinimumStack / 1024);
+}
+
+// Qt switches a locale that is not UTF-8 (no LANG at all, LANG=C) to C.UTF-8 itself, and
+// says so in four lines. Done here first, quietly; the language of messages stays.
+void ensureUtf8Locale()
+{
+    std::setlocale(LC_ALL, "");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0)
+        return;
+    if (const char *all = std::getenv("LC_ALL"); all && *all) {
+        const std::string value = all;
+        for (const char *category :
+             { "LC_MESSAGES", "LC_COLLATE", "LC_NUMERIC", "LC_TIME", "LC_MONETARY" })
+            setenv(category, value.c_str(), 0);
+        unsetenv("LC_ALL");
+    }
+    setenv("LC_CTYPE", "C.UTF-8", 1);
+    std::setlocale(LC_ALL, "");
+}
+
+} // namespace
+
 void prepareEnvironment()
 {
-    // Short of file descriptors, Qt's X11 platform can wait for ever on a reply that never
-    // comes. The soft limit is raised as far as the hard one allows; too few, one line.
-    rlimit files {};
-    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < MinimumFiles) {
-        files.rlim_cur = std::min<rlim_t>(files.rlim_max, MinimumFiles);
-        setrlimit(RLIMIT_NOFILE, &files);
-        if (files.rlim_cur < MinimumFiles) {
-            std::fprintf(stderr,
-                         "tockaloo: too few file descriptors (ulimit -n %llu): at least %llu "
-                         "needed\n",
-                         static_cast<unsigned long long>(files.rlim_max),
-                         static_cast<unsigned long long>(MinimumFiles));
-            std::fflush(stderr);
-            _exit(1);
-        }
-    }
+    ensureFileDescriptors();
+    ensureStack();
+    ensureUtf8Locale();
     Bell::quietSoundLibraries();
 
     // Qt takes any scale factor and then shows an unmapped 1x1 window, crashes, or makes a
@@ -160,14 +229,6 @@ void prepareEnvironment()
         }
     }
 
-    // With no session bus to be found, libdbus would try to autolaunch one, and Qt's
-    // start-up would wait seconds for it. An address that fails at once rules that out.
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
-        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        const bool userBus = !runtime.isEmpty() && QFileInfo::exists(runtime + u"/bus");
-        if (!userBus)
-            qputenv("DBUS_SESSION_BUS_ADDRESS", SessionBus::NoBus);
-    }
     probeDisplayAndBus();
 }
 
@@ -213,33 +274,96 @@ QByteArray displayNames()
                            : names.join(", ");
 }
 
-// Qt connects to both with no time limit: a display or a bus that accepts and never answers
-// would hold start-up for ever.
+[[noreturn]] void silentDisplay(const QByteArray &names)
+{
+    std::fprintf(stderr, "tockaloo: cannot connect to a display (%s): it does not answer\n",
+                 names.constData());
+    std::fflush(stderr);
+    _exit(1);
+}
+
+// Qt connects to the display and libdbus to the bus with no time limit: one that accepts and
+// never answers would hold start-up for ever.
 void probeDisplayAndBus()
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY")
-                     && (platform.startsWith("xcb")
-                         || (platform.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")));
-    if (x11 && Probe::probeDisplay() == Probe::Display::Silent) {
-        std::fprintf(stderr, "tockaloo: cannot connect to a display (%s): it does not answer\n",
-                     displayNames().constData());
-        std::fflush(stderr);
-        _exit(1);
+    const bool hasX = !qEnvironmentVariableIsEmpty("DISPLAY");
+    // Qt takes Wayland where a compositor is named, unless told otherwise.
+    if (platform.startsWith("wayland")
+        || (platform.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))) {
+        const QByteArray wayland = "WAYLAND_DISPLAY=" + qgetenv("WAYLAND_DISPLAY");
+        const Probe::Answer answer = Probe::probeWayland();
+        if (answer == Probe::Answer::Silent || answer == Probe::Answer::Unreachable) {
+            if (!platform.isEmpty() || !hasX) {
+                if (answer == Probe::Answer::Silent)
+                    silentDisplay(wayland);
+                // Qt's own start-up fails on it, and says so in one line of ours.
+            } else {
+                // A compositor gone (a stale variable) beside a working X display: X, quietly;
+                // one that hangs is worth a line.
+                if (answer == Probe::Answer::Silent)
+                    std::fprintf(stderr,
+                                 "tockaloo: warning: the Wayland compositor does not answer "
+                                 "(%s): using the X display\n",
+                                 wayland.constData());
+                qputenv("QT_QPA_PLATFORM", "xcb");
+            }
+        }
     }
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    const bool x11 = hasX
+                     && (chosen.startsWith("xcb")
+                         || (chosen.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")));
+    if (x11 && Probe::probeDisplay() == Probe::Answer::Silent)
+        silentDisplay(displayNames());
+
+    // Where libdbus would connect: the address given, each entry of a list in turn, else the
+    // user's bus in the runtime folder. With none to be found it would try to autolaunch
+    // one, and Qt's start-up would wait seconds for it: an address that fails at once rules
+    // that out.
     const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    if (!bus.isEmpty() && bus != SessionBus::NoBus && !Probe::busAnswers(bus)) {
-        std::fprintf(stderr,
-                     "tockaloo: warning: the session bus does not answer "
-                     "(DBUS_SESSION_BUS_ADDRESS=%s): no accessibility, notifications or sleep "
-                     "inhibitor\n",
-                     qUtf8Printable(escaped(QString::fromLocal8Bit(bus))));
+    if (bus == SessionBus::NoBus)
+        return;
+    const Probe::Answer answer = Probe::probeBus(bus);
+    if (answer == Probe::Answer::Silent) {
+        std::fprintf(
+            stderr,
+            "tockaloo: warning: the session bus does not answer "
+            "(DBUS_SESSION_BUS_ADDRESS=%s): no accessibility, notifications or sleep "
+            "inhibitor\n",
+            qUtf8Printable(escaped(QString::fromLocal8Bit(
+                bus.isEmpty() ? "unix:path=" + qgetenv("XDG_RUNTIME_DIR") + "/bus" : bus))));
+        qputenv("DBUS_SESSION_BUS_ADDRESS", SessionBus::NoBus);
+    } else if (answer == Probe::Answer::Unreachable) {
         qputenv("DBUS_SESSION_BUS_ADDRESS", SessionBus::NoBus);
     }
 }
 
+// Qt says only this, and then waits for ever for the thread it could not start.
+bool isThreadFailure(const QString &message)
+{
+    return message.startsWith(QLatin1String("QThread::start: Thread creation error"));
+}
+
+[[noreturn]] void threadFailure(const QString &message)
+{
+    const qsizetype open = message.indexOf(u'(');
+    const QString reason = open < 0 ? QStringLiteral("no reason given")
+                                    : message.mid(open + 1).chopped(message.endsWith(u')') ? 1 : 0);
+    std::fprintf(stderr,
+                 "tockaloo: cannot start a thread (%s): raise the limit on processes (ulimit -u) "
+                 "or on memory (ulimit -v)\n",
+                 qUtf8Printable(reason));
+    std::fflush(stderr);
+    _exit(1);
+}
+
 void platformMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    if (isThreadFailure(message)) {
+        releaseStandardError(false);
+        threadFailure(message);
+    }
     if (type != QtFatalMsg) {
         previousHandler(type, context, message);
         return;
@@ -265,7 +389,10 @@ void platformMessage(QtMsgType type, const QMessageLogContext &context, const QS
 // thread noticed, running static destructors beside the others; nothing is left to save.
 void runningMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.startsWith(QLatin1String("The X11 connection broke"))) {
+    if (isThreadFailure(message))
+        threadFailure(message);
+    if (message.startsWith(QLatin1String("The X11 connection broke"))
+        || message.startsWith(QLatin1String("The Wayland connection"))) {
         std::fprintf(stderr, "tockaloo: lost the connection to the display (%s)\n",
                      displayNames().constData());
         std::fflush(stderr);
@@ -301,6 +428,10 @@ PlatformGuard::~PlatformGuard()
 
 void PlatformGuard::started()
 {
+    // The bus's thread starts now, where a failure to start it is still told in one line.
+    static bool busConnected = false;
+    if (!std::exchange(busConnected, true))
+        SessionBus::connection();
     Probe::releaseDisplay();
     if (previousHandler)
         qInstallMessageHandler(&runningMessage);

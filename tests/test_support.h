@@ -88,8 +88,8 @@ void say(const QByteArray &line);
 void verifyFaultEndsChild(const QString &fault);
 int commitFault(const std::function<void()> &fault);
 
-// Starts a private session bus (tests/private-bus.conf: it starts no service) and returns its address; empty if it
-// did not start. Stop it with stopProcess.
+// Starts a private session bus (tests/private-bus.conf: it starts no service) and returns its
+// address; empty if it did not start. Stop it with stopProcess.
 QByteArray startSessionBus(QProcess &daemon);
 // The same, made this process's session bus before anything asks for one, with a connection
 // of its own for the stand-in services; nullptr if the bus did not start.

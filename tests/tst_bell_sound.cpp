@@ -530,8 +530,7 @@ void TestBellSound::oneSignalWhenTheStartReachesTheServerLate()
     QVERIFY(child.waitForStarted());
     // The proxy works in this event loop: nothing here may block it.
     QByteArray output;
-    QTRY_VERIFY_WITH_TIMEOUT((output += child.readAllStandardOutput()).contains("\nstart "),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT((output += child.readAllStandardOutput()).contains("\nstart "), 10000);
     QTest::qWait(900);
     proxy.arm(delay);
     QTRY_VERIFY_WITH_TIMEOUT(child.state() == QProcess::NotRunning, 20000);
@@ -550,29 +549,16 @@ void TestBellSound::oneSignalWhenTheStartReachesTheServerLate()
 void TestBellSound::waylandWindowRingsNatively()
 {
     TOCKALOO_REQUIRE_TOOLS(QStringLiteral("weston"));
-    QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QString socket =
-        QStringLiteral("tockaloo-test-%1").arg(QCoreApplication::applicationPid());
-    QProcess weston;
-    QProcessEnvironment westonEnvironment = QProcessEnvironment::systemEnvironment();
-    westonEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    weston.setProcessEnvironment(westonEnvironment);
-    weston.setStandardOutputFile(QProcess::nullDevice());
-    weston.setStandardErrorFile(runtime.filePath(QStringLiteral("weston.log")));
-    weston.start(QStringLiteral("weston"),
-                 { QStringLiteral("--backend=headless-backend.so"),
-                   QStringLiteral("--socket=") + socket, QStringLiteral("--idle-time=0") });
-    QVERIFY(weston.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(runtime.filePath(socket)), 10000);
+    HeadlessWeston weston;
+    QVERIFY2(weston.start(), "weston did not start");
 
     MonitorRecorder recorder(m_server);
     QVERIFY(recorder.start());
     QProcess child;
     QProcessEnvironment environment = m_server.clientEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), weston.socket());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), weston.runtime());
     environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
     environment.remove(QStringLiteral("DISPLAY"));
     // Under AddressSanitizer, the Wayland platform plugin's and Mesa's own allocations at
@@ -583,8 +569,7 @@ void TestBellSound::waylandWindowRingsNatively()
     // The event loop keeps reading the recording meanwhile.
     const bool finished =
         QTest::qWaitFor([&child] { return child.state() == QProcess::NotRunning; }, 20000);
-    ::kill(pid_t(weston.processId()), SIGTERM);
-    weston.waitForFinished(5000);
+    weston.stop();
     QVERIFY(finished);
 
     const QByteArray output = child.readAllStandardOutput();

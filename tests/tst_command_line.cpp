@@ -12,7 +12,9 @@
 #include <QLocalServer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,10 +48,18 @@ private Q_SLOTS:
     void run();
     void harshSetting_data();
     void harshSetting();
+    void lostDisplay_data();
     void lostDisplay();
 
 private:
-    enum class Setting { OutputFull, ThreadLimit, FileLimit };
+    enum class Setting {
+        OutputFull,
+        ThreadLimit,
+        ThreadLimitWithBus,
+        FileLimit,
+        InheritedFiles,
+        StackLimit
+    };
     // Runs the program with those arguments and that environment (NAME=value sets, NAME
     // alone removes), behind a wrapper command if any, and checks how it ends and prints.
     void verifyRun(const QStringList &wrapper, const QStringList &arguments,
@@ -60,7 +70,10 @@ private:
     // Servers that accept a connection and never answer.
     QProcess m_stoppedBus;
     QLocalServer m_silentBus;
+    QLocalServer m_silentUserBus;
+    QTcpServer m_silentTcpBus;
     QLocalServer m_silentDisplay;
+    QLocalServer m_silentCompositor;
     // Where the window of a program that starts is seen.
     PrivateXServer m_display;
 };
@@ -158,6 +171,28 @@ void TestCommandLine::run_data()
         << QStringList { "DISPLAY", "WAYLAND_DISPLAY=tockaloo-nowhere", "QT_QPA_PLATFORM=wayland",
                          "XDG_RUNTIME_DIR=" + m_folder.path() }
         << 1 << nothing << noDisplay.arg("WAYLAND_DISPLAY=tockaloo-nowhere");
+    // A compositor that accepts and never answers: one line, or the X display beside it.
+    m_silentCompositor.setSocketOptions(QLocalServer::NoOptions);
+    QVERIFY(m_silentCompositor.listen(m_folder.filePath(QStringLiteral("silent-wayland"))));
+    const QString silentWayland = "WAYLAND_DISPLAY=" + m_silentCompositor.fullServerName();
+    for (const char *platform : { "QT_QPA_PLATFORM", "QT_QPA_PLATFORM=wayland" })
+        QTest::addRow("a silent Wayland compositor, %s", platform)
+            << QStringList() << QStringList { "DISPLAY", silentWayland, QLatin1String(platform) }
+            << 1 << nothing
+            << QStringLiteral("tockaloo: cannot connect to a display \\(%1\\): it does not "
+                              "answer\n")
+                   .arg(QRegularExpression::escape(silentWayland));
+    QTest::newRow("a silent Wayland compositor beside X")
+        << QStringList() << QStringList { silentWayland, "QT_QPA_PLATFORM" } << KeepsRunning
+        << nothing
+        << QStringLiteral("tockaloo: warning: the Wayland compositor does not answer \\(%1\\): "
+                          "using the X display\n")
+               .arg(QRegularExpression::escape(silentWayland));
+    QTest::newRow("a stale Wayland display beside X")
+        << QStringList()
+        << QStringList { "WAYLAND_DISPLAY=tockaloo-nowhere", "XDG_RUNTIME_DIR=" + m_folder.path(),
+                         "QT_QPA_PLATFORM" }
+        << KeepsRunning << nothing << nothing;
     QTest::newRow("unknown platform")
         << QStringList() << QStringList { "QT_QPA_PLATFORM=nowhere" } << 1 << nothing
         << "tockaloo: Qt has no platform plugin 'nowhere' \\(QT_QPA_PLATFORM\\)\n";
@@ -181,6 +216,29 @@ void TestCommandLine::run_data()
         << QStringList()
         << (offscreen + QStringList { "DBUS_SESSION_BUS_ADDRESS=" + silentAddress }) << KeepsRunning
         << nothing << silentBus.arg(QRegularExpression::escape(silentAddress));
+    // libdbus takes the first entry that accepts a connection.
+    const QString list = QStringLiteral("unix:path=") + m_folder.filePath(QStringLiteral("none"))
+                         + u';' + silentAddress;
+    QTest::newRow("an address list: refused, then silent")
+        << QStringList() << (offscreen + QStringList { "DBUS_SESSION_BUS_ADDRESS=" + list })
+        << KeepsRunning << nothing << silentBus.arg(QRegularExpression::escape(list));
+    QVERIFY(m_silentTcpBus.listen(QHostAddress::LocalHost));
+    const QString tcp =
+        QStringLiteral("tcp:host=127.0.0.1,port=%1").arg(m_silentTcpBus.serverPort());
+    QTest::newRow("a silent tcp bus")
+        << QStringList() << (offscreen + QStringList { "DBUS_SESSION_BUS_ADDRESS=" + tcp })
+        << KeepsRunning << nothing << silentBus.arg(QRegularExpression::escape(tcp));
+    // No address: libdbus looks for the user's bus in the runtime folder.
+    QVERIFY(QDir().mkpath(m_folder.filePath(QStringLiteral("runtime"))));
+    QVERIFY(m_silentUserBus.listen(m_folder.filePath(QStringLiteral("runtime/bus"))));
+    QTest::newRow("the user's bus silent")
+        << QStringList()
+        << (offscreen
+            + QStringList { "DBUS_SESSION_BUS_ADDRESS",
+                            "XDG_RUNTIME_DIR=" + m_folder.filePath(QStringLiteral("runtime")) })
+        << KeepsRunning << nothing
+        << silentBus.arg(QRegularExpression::escape(QStringLiteral("unix:path=")
+                                                    + m_silentUserBus.fullServerName()));
     // libxcb tries the abstract socket first.
     // The first display number free in both namespaces: another test may hold one.
     m_silentDisplay.setSocketOptions(QLocalServer::AbstractNamespaceOption);
@@ -211,6 +269,15 @@ void TestCommandLine::run_data()
         << KeepsRunning << nothing
         << "(.*\n)*tockaloo: warning: no font can draw the window's texts; install the "
            "fonts-liberation package\n(.*\n)*";
+
+    // A locale that is not UTF-8, as in a fresh container: the window, and no word from Qt.
+    const QStringList noLocale { "LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_MESSAGES" };
+    QTest::newRow("no locale at all")
+        << QStringList() << noLocale << KeepsRunning << nothing << nothing;
+    QTest::newRow("LANG=C") << QStringList() << (noLocale + QStringList { "LANG=C" })
+                            << KeepsRunning << nothing << nothing;
+    QTest::newRow("LC_ALL=POSIX") << QStringList() << (noLocale + QStringList { "LC_ALL=POSIX" })
+                                  << KeepsRunning << nothing << nothing;
 }
 
 void TestCommandLine::run()
@@ -236,15 +303,29 @@ void TestCommandLine::harshSetting_data()
         << int(Setting::OutputFull) << QStringList { "--version" } << 1 << writeError;
     // No thread to be had for the bell, as a user with no home: one line, and the window.
     // Too few file descriptors even once the soft limit is raised: one line, not a hang.
+    const QString fewFiles = QStringLiteral(
+        "tockaloo: too few free file descriptors \\([0-9]+ of ulimit -n %1\\): at least 32 "
+        "needed\n");
     QTest::newRow("few file descriptors")
-        << int(Setting::FileLimit) << QStringList { "--nofile=12:12" } << 1
-        << "tockaloo: too few file descriptors \\(ulimit -n 12\\): at least 64 needed\n";
+        << int(Setting::FileLimit) << QStringList { "--nofile=12:12" } << 1 << fewFiles.arg(12);
+    // Enough of them, but most taken by what the program was started with.
+    QTest::newRow("58 descriptors inherited under 64")
+        << int(Setting::InheritedFiles) << QStringList { "--nofile=64:64" } << 1
+        << fewFiles.arg(64);
+    QTest::newRow("a small stack")
+        << int(Setting::StackLimit) << QStringList { "--stack=65536" } << 1
+        << "tockaloo: the stack is too small \\(ulimit -s 64\\): at least 256 needed\n";
     // A low soft limit under a high hard one is raised.
     QTest::newRow("a low soft file limit")
         << int(Setting::FileLimit) << QStringList { "--nofile=12:4096" } << KeepsRunning << "";
     QTest::newRow("a process limit") << int(Setting::ThreadLimit) << QStringList() << KeepsRunning
                                      << "tockaloo: warning: no thread for the sound \\(.*\\); "
                                         "the bell is the windowing system's\n";
+    // The bus's thread is Qt's: it would wait for ever for the thread it could not start.
+    QTest::newRow("a process limit, with a session bus")
+        << int(Setting::ThreadLimitWithBus) << QStringList() << 1
+        << "tockaloo: cannot start a thread \\(.+\\): raise the limit on processes \\(ulimit "
+           "-u\\) or on memory \\(ulimit -v\\)\n";
 }
 
 void TestCommandLine::harshSetting()
@@ -258,10 +339,20 @@ void TestCommandLine::harshSetting()
         verifyRun({}, arguments, offscreen, status, QString(), err, QStringLiteral("/dev/full"));
         return;
     }
-    if (Setting(setting) == Setting::FileLimit) {
+    if (Setting(setting) == Setting::FileLimit || Setting(setting) == Setting::StackLimit) {
         TOCKALOO_REQUIRE_TOOLS(QStringLiteral("prlimit"));
         verifyRun({ QStringLiteral("prlimit"), arguments.first() }, {}, offscreen, status,
                   QString(), err);
+        return;
+    }
+    if (Setting(setting) == Setting::InheritedFiles) {
+        TOCKALOO_REQUIRE_TOOLS(QStringLiteral("prlimit"), QStringLiteral("bash"));
+        verifyRun({ QStringLiteral("prlimit"), arguments.first(), QStringLiteral("bash"),
+                    QStringLiteral("-c"),
+                    QStringLiteral("for fd in $(seq 3 60); do eval \"exec $fd</dev/null\"; done; "
+                                   "exec \"$@\""),
+                    QStringLiteral("bash") },
+                  {}, offscreen, status, QString(), err);
         return;
     }
     // The limit binds only an unprivileged user, and counts every process of that user: a
@@ -271,39 +362,71 @@ void TestCommandLine::harshSetting()
     if (QStandardPaths::findExecutable(QStringLiteral("prlimit")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
         QFAIL("prlimit and setpriv (util-linux) are missing");
+    QStringList environment = offscreen
+                              + QStringList { "HOME=/nonexistent", "XDG_RUNTIME_DIR",
+                                              // LeakSanitizer's check at exit needs a thread of
+                                              // its own.
+                                              "ASAN_OPTIONS=detect_leaks=0" };
+    QProcess bus;
+    if (Setting(setting) == Setting::ThreadLimitWithBus) {
+        TOCKALOO_REQUIRE_TOOLS(QStringLiteral("dbus-daemon"));
+        const QByteArray address = TestSupport::startSessionBus(bus);
+        QVERIFY(!address.isEmpty());
+        environment << QStringLiteral("DBUS_SESSION_BUS_ADDRESS=") + QString::fromLatin1(address);
+    }
+    const auto stopBus = qScopeGuard([&bus] { TestSupport::stopProcess(bus); });
     verifyRun({ QStringLiteral("prlimit"), QStringLiteral("--nproc=1"), QStringLiteral("setpriv"),
                 QStringLiteral("--reuid=65531"), QStringLiteral("--regid=65531"),
                 QStringLiteral("--clear-groups") },
-              arguments,
-              offscreen
-                  + QStringList { "HOME=/nonexistent", "XDG_RUNTIME_DIR",
-                                  // LeakSanitizer's check at exit needs a thread of its own.
-                                  "ASAN_OPTIONS=detect_leaks=0" },
-              status, QString(), err);
+              arguments, environment, status, QString(), err);
 }
 
-// The X server killed under a running window: one line of ours and status 1.
+void TestCommandLine::lostDisplay_data()
+{
+    QTest::addColumn<bool>("wayland");
+    QTest::newRow("X11") << false;
+    QTest::newRow("Wayland") << true;
+}
+
+// The display server killed under a running window: one line of ours and status 1.
 void TestCommandLine::lostDisplay()
 {
-    PrivateXServer server;
-    QVERIFY(server.start());
-    const QString display = server.display();
-
+    QFETCH(bool, wayland);
+    PrivateXServer x;
+    HeadlessWeston weston;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("DISPLAY"), display);
+    QString display;
+    if (wayland) {
+        TOCKALOO_REQUIRE_TOOLS(QStringLiteral("weston"));
+        QVERIFY2(weston.start(), "weston did not start");
+        display = QStringLiteral("WAYLAND_DISPLAY=") + weston.socket();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), weston.socket());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), weston.runtime());
+        // Mesa's and the Wayland plugin's allocations when the program ends at once.
+        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    } else {
+        QVERIFY(x.start());
+        display = QStringLiteral("DISPLAY=") + x.display();
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), x.display());
+    }
     QProcess child;
     child.setProcessEnvironment(env);
     child.start(QStringLiteral(TOCKALOO_BINARY), QStringList());
     QVERIFY(child.waitForStarted());
     QVERIFY2(!child.waitForFinished(RunningAfter), "the program ended on a working display");
-    server.stop();
+    if (wayland)
+        weston.stop();
+    else
+        x.stop();
     QVERIFY(child.waitForFinished(5000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 1);
     QCOMPARE(TestSupport::programErrors(child.readAllStandardError()),
-             QLatin1String("tockaloo: lost the connection to the display (DISPLAY=") + display
+             QLatin1String("tockaloo: lost the connection to the display (") + display
                  + QLatin1String(")\n"));
 }
 
@@ -325,7 +448,8 @@ void TestCommandLine::verifyRun(const QStringList &wrapper, const QStringList &a
         else
             env.insert(setting.left(equals), setting.mid(equals + 1));
     }
-    if (onX)
+    // On the X display, unless the row leaves the program to choose its platform.
+    if (onX && !environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     QProcess child;
     child.setProcessEnvironment(env);

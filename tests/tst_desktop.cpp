@@ -67,8 +67,8 @@ protected:
         const QString owner = message().service();
         m_owners.insert(cookie, owner);
         if (!m_watcher) {
-            m_watcher = new QDBusServiceWatcher(
-                QString(), connection(), QDBusServiceWatcher::WatchForUnregistration, this);
+            m_watcher = new QDBusServiceWatcher(QString(), connection(),
+                                                QDBusServiceWatcher::WatchForUnregistration, this);
             connect(m_watcher, &QDBusServiceWatcher::serviceUnregistered, this,
                     [this](const QString &gone) {
                         for (auto it = m_owners.begin(); it != m_owners.end();)
@@ -83,10 +83,9 @@ protected:
         m_watcher->addWatchedService(owner);
         if (replyDelay > 0) {
             setDelayedReply(true);
-            QTimer::singleShot(replyDelay, this,
-                               [bus = connection(), reply = message().createReply(cookie)] {
-                                   bus.send(reply);
-                               });
+            QTimer::singleShot(
+                replyDelay, this,
+                [bus = connection(), reply = message().createReply(cookie)] { bus.send(reply); });
         }
         return cookie;
     }
@@ -400,16 +399,17 @@ void TestDesktop::suspendIsHeldWhereItTakesEffect_data()
     // The portal's GNOME backend says 0 and holds nothing for a program outside a sandbox.
     QTest::newRow("GNOME") << false << true << false << int(P::HoldsNothing)
                            << Holder::GnomeSession;
-    QTest::newRow("Plasma, Xfce, MATE") << false << false << true << int(P::Holds)
-                                        << Holder::PowerManagement;
-    QTest::newRow("a portal alone") << false << false << false << int(P::Holds) << Holder::DesktopPortal;
-    QTest::newRow("a portal that refuses") << false << false << false << int(P::Refuses)
-                                           << Holder::Nobody;
+    QTest::newRow("Plasma, Xfce, MATE")
+        << false << false << true << int(P::Holds) << Holder::PowerManagement;
+    QTest::newRow("a portal alone")
+        << false << false << false << int(P::Holds) << Holder::DesktopPortal;
+    QTest::newRow("a portal that refuses")
+        << false << false << false << int(P::Refuses) << Holder::Nobody;
     QTest::newRow("a portal that never responds")
         << false << false << false << int(P::NeverResponds) << Holder::Nobody;
     QTest::newRow("nothing") << false << false << false << NoPortal << Holder::Nobody;
-    QTest::newRow("sandboxed: the portal") << true << true << true << int(P::Holds)
-                                           << Holder::DesktopPortal;
+    QTest::newRow("sandboxed: the portal")
+        << true << true << true << int(P::Holds) << Holder::DesktopPortal;
     QTest::newRow("sandboxed: the portal refuses, the power manager")
         << true << false << true << int(P::Refuses) << Holder::PowerManagement;
     QTest::newRow("sandboxed: the portal never responds, the power manager")

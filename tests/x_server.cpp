@@ -9,8 +9,13 @@
 #include <xcb/xkb.h>
 #undef explicit
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
+#include <QTest>
 
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <unistd.h>
@@ -71,6 +76,39 @@ void PrivateXServer::stop()
         m_server.waitForFinished(5000);
     }
     m_display.clear();
+}
+
+HeadlessWeston::~HeadlessWeston()
+{
+    stop();
+}
+
+bool HeadlessWeston::start()
+{
+    QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_socket = QStringLiteral("tockaloo-test-%1").arg(QCoreApplication::applicationPid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    m_server.setProcessEnvironment(environment);
+    m_server.setStandardOutputFile(QProcess::nullDevice());
+    m_server.setStandardErrorFile(m_runtime.filePath(QStringLiteral("weston.log")));
+    m_server.start(QStringLiteral("weston"),
+                   { QStringLiteral("--backend=headless-backend.so"),
+                     QStringLiteral("--socket=") + m_socket, QStringLiteral("--idle-time=0") });
+    return m_server.waitForStarted()
+           && QTest::qWaitFor([this] { return QFileInfo::exists(m_runtime.filePath(m_socket)); },
+                              10000);
+}
+
+void HeadlessWeston::stop()
+{
+    if (m_server.state() == QProcess::NotRunning)
+        return;
+    ::kill(pid_t(m_server.processId()), SIGTERM);
+    if (!m_server.waitForFinished(5000)) {
+        m_server.kill();
+        m_server.waitForFinished(5000);
+    }
 }
 
 bool viewableWindowTitled(const QString &display, const QByteArray &title)

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -30,6 +31,28 @@ private:
 
     QProcess m_server;
     QString m_display;
+};
+
+// A headless Weston on a socket of its own in a runtime folder of its own, stopped by its
+// process id.
+class HeadlessWeston
+{
+public:
+    HeadlessWeston() = default;
+    ~HeadlessWeston();
+
+    bool start();
+    void stop();
+    // WAYLAND_DISPLAY and XDG_RUNTIME_DIR for its clients.
+    QString socket() const { return m_socket; }
+    QString runtime() const { return m_runtime.path(); }
+
+private:
+    Q_DISABLE_COPY_MOVE(HeadlessWeston)
+
+    QTemporaryDir m_runtime;
+    QProcess m_server;
+    QString m_socket;
 };
 
 // Whether a top-level window of that title is mapped and viewable on the display, as the X

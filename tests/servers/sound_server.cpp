@@ -175,9 +175,10 @@ bool SoundServer::startPipeWire(QProcessEnvironment environment)
 {
     // The session manager wants a session bus; this one is the server's alone.
     const QString bus = m_folder.filePath(QStringLiteral("bus"));
-    m_bus = launch(QStringLiteral("dbus-daemon"),
-                   privateBusArguments() + QStringList { QStringLiteral("--address=unix:path=") + bus },
-                   environment);
+    m_bus =
+        launch(QStringLiteral("dbus-daemon"),
+               privateBusArguments() + QStringList { QStringLiteral("--address=unix:path=") + bus },
+               environment);
     if (!m_bus)
         return false;
     if (!QTest::qWaitFor([&bus] { return QFileInfo::exists(bus); }, 5000))
