@@ -82,21 +82,45 @@ struct SoundFileDeleter
     void operator()(SNDFILE *sound) const { sf_close(sound); }
 };
 
-Samples decode(const std::string &file)
+// A bell is short; a longer sound in the theme is not one, and would overlap the next ring.
+constexpr sf_count_t LongestBell = 10; // seconds
+
+// Averages every frame's channels into one: a stream of more than two channels needs a
+// channel map the server may not have (8 and more have none by default), and a bell is mono.
+void downmixToMono(std::vector<int16_t> &data, int channels)
+{
+    const std::size_t frames = data.size() / std::size_t(channels);
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        long sum = 0;
+        for (int channel = 0; channel < channels; ++channel)
+            sum += data[frame * std::size_t(channels) + std::size_t(channel)];
+        data[frame] = int16_t(sum / channels);
+    }
+    data.resize(frames);
+}
+
+// Empty where the server could not play it as it is: the bell then goes the other ways at
+// once instead of waiting for a stream that cannot be made.
+Samples decode(const std::string &file, bool *tooLong)
 {
     Samples samples;
     SF_INFO info {};
     const std::unique_ptr<SNDFILE, SoundFileDeleter> sound(sf_open(file.c_str(), SFM_READ, &info));
-    if (!sound)
+    if (!sound || info.channels <= 0 || info.samplerate <= 0 || info.frames <= 0)
         return samples;
-    if (info.channels > 0 && info.channels <= int(PA_CHANNELS_MAX) && info.frames > 0
-        && info.frames < 10 * 48000) {
-        samples.data.resize(std::size_t(info.frames) * std::size_t(info.channels));
-        const sf_count_t frames = sf_readf_short(sound.get(), samples.data.data(), info.frames);
-        samples.data.resize(std::size_t(std::max<sf_count_t>(frames, 0))
-                            * std::size_t(info.channels));
-        samples.format = { PA_SAMPLE_S16NE, uint32_t(info.samplerate), uint8_t(info.channels) };
+    if (info.frames > LongestBell * info.samplerate) {
+        *tooLong = true;
+        return samples;
     }
+    samples.format = { PA_SAMPLE_S16NE, uint32_t(info.samplerate),
+                       uint8_t(info.channels > 2 ? 1 : info.channels) };
+    if (!pa_sample_spec_valid(&samples.format))
+        return samples;
+    samples.data.resize(std::size_t(info.frames) * std::size_t(info.channels));
+    const sf_count_t frames = sf_readf_short(sound.get(), samples.data.data(), info.frames);
+    samples.data.resize(std::size_t(std::max<sf_count_t>(frames, 0)) * std::size_t(info.channels));
+    if (info.channels > 2)
+        downmixToMono(samples.data, info.channels);
     return samples;
 }
 
@@ -175,7 +199,7 @@ struct LoopDeleter
 class BellWorker
 {
 public:
-    enum class Kind { Prepare, Ring, Quit };
+    enum class Kind { Prepare, Ring, Silence, Quit };
 
     explicit BellWorker(Bell::StreamAt streamAt)
         : m_streamAt(streamAt)
@@ -284,6 +308,8 @@ private:
         for (const Request &request : requests) {
             if (request.kind == Kind::Prepare)
                 prepare();
+            else if (request.kind == Kind::Silence)
+                silence();
             else
                 m_waiting.push_back(request);
         }
@@ -378,7 +404,7 @@ private:
             m_triedSamples = true;
             const std::string file = themeSound("bell");
             if (!file.empty())
-                m_samples = decode(file);
+                m_samples = decode(file, &m_notABell);
             if (m_samples.data.empty())
                 return false;
         }
@@ -425,8 +451,11 @@ private:
         m_stream.reset(pa_stream_new_with_proplist(m_context.get(), "Countdown finished",
                                                    &m_samples.format, nullptr, properties.get()));
         m_armed = false;
-        if (!m_stream)
+        if (!m_stream) {
+            // A format the server cannot take: a ring waiting for it goes on at once.
+            m_failed = true;
             return;
+        }
         pa_stream_set_state_callback(m_stream.get(), &BellWorker::streamChanged, this);
         const auto bytes = uint32_t(m_samples.bytes());
         pa_buffer_attr attributes { uint32_t(-1), bytes, bytes, uint32_t(-1), uint32_t(-1) };
@@ -516,6 +545,14 @@ private:
         std::erase_if(self->m_playing, [stream](const Stream &s) { return s.get() == stream; });
     }
 
+    // A bell still playing stops: its stream goes, and ALSA's sound is cancelled.
+    void silence()
+    {
+        m_playing.clear();
+        if (m_alsa)
+            ca_context_cancel(m_alsa.get(), 1);
+    }
+
     void dropServer()
     {
         m_playing.clear();
@@ -530,6 +567,11 @@ private:
     {
         if (!claim(m_ring.id)) {
             m_ring = {};
+            return;
+        }
+        // ALSA would play the theme's file whole, however long.
+        if (m_notABell) {
+            finish(false, Bell::Sound::WindowSystemBell);
             return;
         }
         if (!m_alsa)
@@ -581,6 +623,7 @@ private:
     const Bell::StreamAt m_streamAt;
     Samples m_samples;
     bool m_triedSamples = false;
+    bool m_notABell = false; // the theme's file plays longer than a bell may
     ServerContext m_context;
     Stream m_stream; // made ready for the next ring
     std::vector<Stream> m_playing; // rung, until drained
@@ -634,6 +677,12 @@ void Bell::prepare()
 {
     if (m_worker)
         m_worker->post(BellWorker::Kind::Prepare);
+}
+
+void Bell::silence()
+{
+    if (m_worker)
+        m_worker->post(BellWorker::Kind::Silence);
 }
 
 void Bell::ring()

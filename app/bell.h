@@ -51,6 +51,8 @@ public:
     void prepare();
     // Returns at once; rang() follows once the signal has gone out.
     void ring();
+    // Stops a bell still playing (a long one in the sound theme). Returns at once.
+    void silence();
 
     // Keeps the sound libraries from printing on standard error. Call before any thread
     // starts: it sets environment variables and ALSA's process-wide error handler.

@@ -186,8 +186,15 @@ Form1::Form1(Bell::StreamAt streamAt, QWidget *parent)
         button->installEventFilter(this);
 
     connect(Command1, &QPushButton::clicked, this, [this] { m_countdown.modeSwitch(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { m_countdown.startStop(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { m_countdown.reset(); });
+    // Either button stops a bell still ringing from the last end.
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        m_bell.silence();
+        m_countdown.startStop();
+    });
+    connect(Command3, &QPushButton::clicked, this, [this] {
+        m_bell.silence();
+        m_countdown.reset();
+    });
     connect(Timer1, &QTimer::timeout, this, [this] {
         m_countdown.tick();
         if (timerState().Stopped == 0)

@@ -13,6 +13,8 @@
 #include "x_server.h"
 
 #include <QApplication>
+#include <QDataStream>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -22,6 +24,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <cmath>
 #include <csignal>
 
 using namespace TestSupport;
@@ -88,6 +91,34 @@ QMap<QByteArray, QList<qint64>> parse(const QByteArray &output, QMap<QByteArray,
         values[words.first()] << words.last().toLongLong();
     }
     return values;
+}
+
+// A bell of the sound theme as the user's data folder can hold one: a 880 Hz tone in a WAV
+// file of that many channels, rate and length.
+bool writeThemeBell(const QString &dataFolder, int channels, int rate, double seconds)
+{
+    const QString folder = dataFolder + QStringLiteral("/sounds/freedesktop/stereo");
+    if (!QDir().mkpath(folder))
+        return false;
+    const auto frames = quint32(seconds * rate);
+    const quint32 bytes = frames * quint32(channels) * 2;
+    QByteArray wav;
+    QDataStream out(&wav, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + bytes);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(channels) << quint32(rate)
+        << quint32(rate * channels * 2) << quint16(channels * 2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << bytes;
+    for (quint32 frame = 0; frame < frames; ++frame) {
+        const auto sample = qint16(8000 * std::sin(2 * M_PI * 880 * frame / rate));
+        for (int channel = 0; channel < channels; ++channel)
+            out << sample;
+    }
+    QFile file(folder + QStringLiteral("/bell.wav"));
+    return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size();
 }
 
 // A TCP proxy between the program and the sound server, as a slow link. Armed, it lets
@@ -200,6 +231,9 @@ private Q_SLOTS:
     void oneSignalWhenTheStartReachesTheServerLate();
     void waylandWindowRingsNatively();
     void bellsOfManyWindowsAtOnce();
+    void themeBellsOfEveryShape_data();
+    void themeBellsOfEveryShape();
+    void resetSilencesALongBell();
 
 private:
     // Runs one ring of the window, with Start pressed at the time given, and waits for it.
@@ -579,6 +613,85 @@ void TestBellSound::waylandWindowRingsNatively()
     QVERIFY2(protocol.contains("set_app_id(\"" TOCKALOO_APP_ID "\")"), "no app id was set");
     QVERIFY2(output.contains("rang SoundServer"), output.constData());
     QCOMPARE(recorder.bursts().size(), 1);
+}
+
+void TestBellSound::themeBellsOfEveryShape_data()
+{
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QString>("heard"); // through the server, through ALSA or not at all
+    QTest::newRow("stereo") << 2 << 44100 << 0.2 << "server";
+    // No default channel map for eight: mixed down, and heard.
+    QTest::newRow("8 channels") << 8 << 48000 << 0.2 << "server";
+    // What no server takes goes to ALSA at once, which converts it where it has a device (or
+    // the sound server behind its default one), else the windowing system's bell.
+    QTest::newRow("a rate above any server's") << 1 << 768000 << 0.2 << "not the server";
+    // No bell: the windowing system's, at once, and nothing that plays for 12 s.
+    QTest::newRow("longer than 10 s") << 1 << 8000 << 12.0 << "nowhere";
+}
+
+// The theme's bell as the user's data folder holds it, in whatever shape: one ring, at once.
+void TestBellSound::themeBellsOfEveryShape()
+{
+    QFETCH(int, channels);
+    QFETCH(int, rate);
+    QFETCH(double, seconds);
+    QFETCH(QString, heard);
+    QTemporaryDir data;
+    QVERIFY(writeThemeBell(data.path(), channels, rate, seconds));
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    const auto restore = qScopeGuard([&saved] { qputenv("XDG_DATA_HOME", saved); });
+
+    Form1 window;
+    window.show();
+    MonitorRecorder recorder(m_server);
+    QVERIFY(recorder.start());
+    QSignalSpy rang(&window.bell(), &Bell::rang);
+    QElapsedTimer clock;
+    clock.start();
+    control<QPushButton>(window, "Command2")->click(); // no time left: one ring
+    QVERIFY(rang.wait(3000));
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+    QTest::qWait(700);
+    QCOMPARE(rang.size(), 1);
+    const auto sound = rang.first().first().value<Bell::Sound>();
+    if (heard == u"server") {
+        QCOMPARE(sound, Bell::Sound::SoundServer);
+        QCOMPARE(recorder.bursts().size(), 1);
+    } else if (heard == u"nowhere") {
+        QCOMPARE(sound, Bell::Sound::WindowSystemBell);
+        QCOMPARE(recorder.bursts().size(), 0);
+    } else {
+        QVERIFY(sound != Bell::Sound::SoundServer);
+        QCOMPARE(recorder.bursts().size(), sound == Bell::Sound::Alsa ? 1 : 0);
+    }
+}
+
+// A theme's long bell plays on after the end until Reset, which silences it.
+void TestBellSound::resetSilencesALongBell()
+{
+    QTemporaryDir data;
+    QVERIFY(writeThemeBell(data.path(), 1, 48000, 5.0));
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    const auto restore = qScopeGuard([&saved] { qputenv("XDG_DATA_HOME", saved); });
+
+    Form1 window;
+    window.show();
+    MonitorRecorder recorder(m_server);
+    QVERIFY(recorder.start());
+    QSignalSpy rang(&window.bell(), &Bell::rang);
+    control<QPushButton>(window, "Command2")->click();
+    QVERIFY(rang.wait(3000));
+    QCOMPARE(rang.first().first().value<Bell::Sound>(), Bell::Sound::SoundServer);
+    QTest::qWait(500);
+    control<QPushButton>(window, "Command3")->click();
+    QTest::qWait(1500);
+    QCOMPARE(recorder.bursts().size(), 1);
+    QVERIFY2(recorder.loudMilliseconds() < 1500,
+             qPrintable(QString::number(recorder.loudMilliseconds())));
 }
 
 void TestBellSound::bellsOfManyWindowsAtOnce()

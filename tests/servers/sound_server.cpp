@@ -292,25 +292,38 @@ double MonitorRecorder::recordedMilliseconds()
     return double(m_samples.size() / 2) * 1000.0 / SoundServer::RecordingRate;
 }
 
-QList<double> MonitorRecorder::bursts()
+QList<qsizetype> MonitorRecorder::loudWindows()
 {
     readAvailable();
     const auto *samples = reinterpret_cast<const qint16 *>(m_samples.constData());
     const qsizetype count = m_samples.size() / 2;
     const double threshold = SoundServer::soundThreshold();
-    QList<double> starts;
-    qsizetype lastLoud = -1000;
+    QList<qsizetype> loud;
     for (qsizetype window = 0; (window + 1) * Window <= count; ++window) {
         int peak = 0;
         for (qsizetype i = window * Window; i < (window + 1) * Window; ++i)
             peak = std::max(peak, std::abs(int(samples[i])));
-        if (peak <= threshold)
-            continue;
+        if (peak > threshold)
+            loud << window;
+    }
+    return loud;
+}
+
+QList<double> MonitorRecorder::bursts()
+{
+    QList<double> starts;
+    qsizetype lastLoud = -1000;
+    for (const qsizetype window : loudWindows()) {
         if (window - lastLoud > 25)
             starts << double(window) * 10.0;
         lastLoud = window;
     }
     return starts;
+}
+
+double MonitorRecorder::loudMilliseconds()
+{
+    return double(loudWindows().size()) * 10.0;
 }
 
 void SoundServer::stall(bool stopped)

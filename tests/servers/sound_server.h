@@ -91,12 +91,16 @@ public:
     bool start();
     // Where each burst starts, in milliseconds of recording, for what has arrived so far.
     QList<double> bursts();
+    // How long the recording was above the threshold, in all.
+    double loudMilliseconds();
     double recordedMilliseconds();
 
 private:
     Q_DISABLE_COPY_MOVE(MonitorRecorder)
 
     void readAvailable();
+    // The 10 ms windows above the threshold, by number.
+    QList<qsizetype> loudWindows();
 
     const SoundServer &m_server;
     QProcess m_parec;
