@@ -19,6 +19,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QWidget>
@@ -204,6 +205,27 @@ void ensureUtf8Locale()
     std::setlocale(LC_ALL, "");
 }
 
+// GNOME draws no title bars for Wayland windows; Qt draws its own. Qt 6.8 has GNOME's look
+// (adwaita), whose buttons follow the desktop's layout: close alone, by default. Qt 6.4's only
+// one offers a maximize that does nothing for a window of one size; on GNOME the program
+// takes Xwayland there, whose title bar mutter draws, with no maximize.
+void chooseGnomeTitleBar()
+{
+    const QList<QByteArray> desktops = qgetenv("XDG_CURRENT_DESKTOP").toLower().split(':');
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+        || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || !desktops.contains("gnome"))
+        return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const QString adwaita = QLibraryInfo::path(QLibraryInfo::PluginsPath)
+                            + QStringLiteral("/wayland-decoration-client/libadwaita.so");
+    if (qEnvironmentVariableIsEmpty("QT_WAYLAND_DECORATION") && QFileInfo::exists(adwaita))
+        qputenv("QT_WAYLAND_DECORATION", "adwaita");
+#else
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+#endif
+}
+
 } // namespace
 
 void prepareEnvironment()
@@ -211,6 +233,7 @@ void prepareEnvironment()
     ensureFileDescriptors();
     ensureStack();
     ensureUtf8Locale();
+    chooseGnomeTitleBar();
     Bell::quietSoundLibraries();
 
     // Qt takes any scale factor and then shows an unmapped 1x1 window, crashes, or makes a

@@ -74,6 +74,7 @@ private:
     QTcpServer m_silentTcpBus;
     QLocalServer m_silentDisplay;
     QLocalServer m_silentCompositor;
+    HeadlessWeston m_compositor;
     // Where the window of a program that starts is seen.
     PrivateXServer m_display;
 };
@@ -193,6 +194,18 @@ void TestCommandLine::run_data()
         << QStringList { "WAYLAND_DISPLAY=tockaloo-nowhere", "XDG_RUNTIME_DIR=" + m_folder.path(),
                          "QT_QPA_PLATFORM" }
         << KeepsRunning << nothing << nothing;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.4's own title bar offers a maximize that does nothing: on GNOME, Xwayland.
+    if (TestSupport::missingTools({ QStringLiteral("weston") }).isEmpty()) {
+        QVERIFY(m_compositor.start());
+        QTest::newRow("GNOME on Wayland: Xwayland")
+            << QStringList()
+            << QStringList { "WAYLAND_DISPLAY=" + m_compositor.socket(),
+                             "XDG_RUNTIME_DIR=" + m_compositor.runtime(),
+                             "XDG_CURRENT_DESKTOP=ubuntu:GNOME", "QT_QPA_PLATFORM" }
+            << KeepsRunning << nothing << nothing;
+    }
+#endif
     QTest::newRow("unknown platform")
         << QStringList() << QStringList { "QT_QPA_PLATFORM=nowhere" } << 1 << nothing
         << "tockaloo: Qt has no platform plugin 'nowhere' \\(QT_QPA_PLATFORM\\)\n";
