@@ -13,14 +13,18 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusServiceWatcher>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <csignal>
@@ -284,6 +288,7 @@ private Q_SLOTS:
     void suspendIsHeldWhereItTakesEffect_data();
     void suspendIsHeldWhereItTakesEffect();
     void noInhibitorOutlivesAStormOfClicks();
+    void suspendIsHeldByARealGnomeSession();
     void launcherShowsTheCountdown();
     void windowKeepsItsSize();
     void signalsEndTheProgramAsClosingDoes_data();
@@ -522,6 +527,88 @@ QVariantMap progress(double fraction)
 }
 const QVariantMap progressHidden { { QStringLiteral("progress-visible"), false } };
 } // namespace
+
+namespace {
+// gnome-session itself, started --builtin on the test's bus with a session of no components,
+// and a second private bus as the system bus, which it needs to start.
+class RealGnomeSession
+{
+public:
+    bool start(const QByteArray &sessionBus)
+    {
+        const QByteArray systemBus = TestSupport::startSessionBus(m_systemBus);
+        if (systemBus.isEmpty())
+            return false;
+        const QString config = m_folder.filePath(QStringLiteral("config"));
+        QDir().mkpath(config + QStringLiteral("/gnome-session/sessions"));
+        QDir().mkpath(m_folder.filePath(QStringLiteral("autostart")));
+        QDir().mkpath(m_folder.filePath(QStringLiteral("home")));
+        QFile session(config + QStringLiteral("/gnome-session/sessions/tockaloo-test.session"));
+        if (!session.open(QIODevice::WriteOnly)
+            || session.write("[GNOME Session]\nName=Tockaloo test\nRequiredComponents=\n") < 0)
+            return false;
+        session.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                           QString::fromLatin1(sessionBus));
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
+                           QString::fromLatin1(systemBus));
+        environment.insert(QStringLiteral("HOME"), m_folder.filePath(QStringLiteral("home")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), config);
+        m_session.setProcessEnvironment(environment);
+        m_session.setStandardOutputFile(QProcess::nullDevice());
+        m_session.setStandardErrorFile(m_folder.filePath(QStringLiteral("gnome-session.log")));
+        m_session.start(
+            QStringLiteral("gnome-session"),
+            { QStringLiteral("--builtin"), QStringLiteral("--session=tockaloo-test"),
+              QStringLiteral("--autostart=") + m_folder.filePath(QStringLiteral("autostart")),
+              QStringLiteral("--disable-acceleration-check") });
+        return m_session.waitForStarted();
+    }
+    ~RealGnomeSession()
+    {
+        TestSupport::stopProcess(m_session);
+        TestSupport::stopProcess(m_systemBus);
+    }
+    QString log() const
+    {
+        QFile file(m_folder.filePath(QStringLiteral("gnome-session.log")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_systemBus;
+    QProcess m_session;
+};
+} // namespace
+
+// The real gnome-session, asked as gnome-session-inhibit asks it: suspend is held while
+// counting, under the program's app id, and not after.
+void TestDesktop::suspendIsHeldByARealGnomeSession()
+{
+    TOCKALOO_REQUIRE_TOOLS(QStringLiteral("gnome-session"));
+    RealGnomeSession gnome;
+    QVERIFY(gnome.start(m_address));
+    const auto isInhibited = [this] {
+        const QDBusMessage reply = m_standIn->call(
+            QDBusMessage::createMethodCall(
+                QLatin1String(SessionManager), QStringLiteral("/org/gnome/SessionManager"),
+                QLatin1String(SessionManager), QStringLiteral("IsInhibited"))
+            << uint(4));
+        return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toBool();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        m_standIn->interface()->isServiceRegistered(QLatin1String(SessionManager)),
+        qPrintable(gnome.log()), 10000);
+    QVERIFY(!isInhibited());
+    control<QPushButton>(*m_window, "Command3")->click(); // 10 seconds
+    control<QPushButton>(*m_window, "Command2")->click();
+    QTRY_VERIFY2(isInhibited(), qPrintable(gnome.log()));
+    control<QPushButton>(*m_window, "Command2")->click();
+    QTRY_VERIFY(!isInhibited());
+}
 
 // Progress from Start, each tick, hidden at Stop and the end; urgent at an end nobody saw,
 // until the window is active again.
