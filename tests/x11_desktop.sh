@@ -11,7 +11,8 @@ binary=$1
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/require_tools.sh"
 source "$here/private_x.sh"
-require_tools Xvfb openbox xdotool xprop xwininfo wmctrl xmessage dbus-daemon dbus-monitor setpriv
+require_tools Xvfb openbox xdotool xprop xwininfo wmctrl xmessage dbus-daemon dbus-monitor setpriv \
+    dunst dunstctl
 
 tmp=$(mktemp -d)
 chmod 755 "$tmp"
@@ -81,6 +82,13 @@ export DBUS_SESSION_BUS_ADDRESS=$address
 dbus-monitor "interface='org.freedesktop.Notifications'" \
     "interface='com.canonical.Unity.LauncherEntry'" >"$tmp/monitor" 2>/dev/null &
 private_x_children+=("$!")
+# A real notification server, as window-manager sessions have.
+dunst >"$tmp/dunst.log" 2>&1 &
+private_x_children+=("$!")
+for _ in $(seq 100); do
+    dunstctl is-paused >/dev/null 2>&1 && break
+    sleep 0.05
+done
 # Whether the launcher got an Update of ours with that property, e.g. '"urgent" true'.
 launcher_saw() {
     local name=${1% *} value=${1##* }
@@ -145,10 +153,16 @@ for property in '"progress-visible" true' '"progress-visible" false' '"urgent" t
     launcher_saw "$property" || fail "no launcher update $property: $(cat "$tmp/monitor")"
 done
 
-xdotool windowactivate "$id"
+# The notification clicked (its default action) brings the window back, active.
+(($(dunstctl count displayed) == 1)) || fail "dunst shows $(dunstctl count displayed) notifications"
+dunstctl action 0
+for _ in $(seq 50); do
+    [[ $(xdotool getactivewindow) == "$id" ]] && break
+    sleep 0.1
+done
+[[ $(xdotool getactivewindow) == "$id" ]] || fail "the notification did not bring the window back"
 sleep 0.5
-# (No notification service owns the name on this bus, so there is no id to withdraw:
-# tst_attention checks the withdrawal against a stand-in service.)
+(($(dunstctl count displayed) == 0)) || fail "the notification is still shown"
 xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_DEMANDS_ATTENTION \
     && fail "the window still asks for attention once active"
 launcher_saw '"urgent" false' || fail "the launcher icon stays urgent once active"
