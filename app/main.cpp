@@ -1,10 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
-#include "form1.h"
-#include "notifications.h"
-#include "startup.h"
-#include "tockaloo_config.h"
+#include "app/command_line.h"
+#include "app/environment.h"
+#include "app/exit.h"
+#include "app/main_window.h"
+#include "app/messages.h"
+#include "app/signals.h"
+#include "base/config.h"
+#include "desktop/notifications.h"
+#include "desktop/x11_window.h"
 
 #include <QApplication>
 
@@ -31,10 +36,10 @@ int main(int argc, char *argv[])
     int status = 0;
     {
         Form1 window;
-        Startup::quitWhenDestroyedFromOutside(window);
+        X11Window::quitWhenDestroyedFromOutside(window);
         Startup::closeOnSignals(window);
         window.show();
-        Startup::nameDesktopFile(window);
+        X11Window::nameDesktopFile(window);
         status = QApplication::exec();
         Startup::restoreDefaultSignals();
     }

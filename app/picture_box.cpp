@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
-#include "picture_box.h"
+#include "app/picture_box.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "dial_surface.h"
+#include "dial/dial_surface.h"
 
 #include <QWidget>
 

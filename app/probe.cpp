@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
-#include "probe.h"
+#include "app/probe.h"
+
+#include "app/messages.h"
+#include "desktop/session_bus.h"
 
 #include <QByteArrayList>
 #include <QtGlobal>
@@ -14,6 +17,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -319,6 +323,74 @@ Answer probeWayland()
     if (broken)
         return Answer::Unreachable;
     return answered ? Answer::Answered : Answer::Silent;
+}
+
+namespace {
+[[noreturn]] void silentDisplay(const QByteArray &names)
+{
+    std::fprintf(stderr, "tockaloo: cannot connect to a display (%s): it does not answer\n",
+                 names.constData());
+    std::fflush(stderr);
+    _exit(1);
+}
+
+} // namespace
+
+// Qt connects to the display and libdbus to the bus with no time limit: one that accepts and
+// never answers would hold start-up for ever.
+void checkDisplayAndBus()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool hasX = !qEnvironmentVariableIsEmpty("DISPLAY");
+    // Qt takes Wayland where a compositor is named, unless told otherwise.
+    if (platform.startsWith("wayland")
+        || (platform.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))) {
+        const QByteArray wayland = "WAYLAND_DISPLAY=" + qgetenv("WAYLAND_DISPLAY");
+        const Answer answer = probeWayland();
+        if (answer == Answer::Silent || answer == Answer::Unreachable) {
+            if (!platform.isEmpty() || !hasX) {
+                if (answer == Answer::Silent)
+                    silentDisplay(wayland);
+                // Qt's own start-up fails on it, and says so in one line of ours.
+            } else {
+                // A compositor gone (a stale variable) beside a working X display: X, quietly;
+                // one that hangs is worth a line.
+                if (answer == Answer::Silent)
+                    std::fprintf(stderr,
+                                 "tockaloo: warning: the Wayland compositor does not answer "
+                                 "(%s): using the X display\n",
+                                 wayland.constData());
+                qputenv("QT_QPA_PLATFORM", "xcb");
+            }
+        }
+    }
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    const bool x11 = hasX
+                     && (chosen.startsWith("xcb")
+                         || (chosen.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")));
+    if (x11 && probeDisplay() == Answer::Silent)
+        silentDisplay(Startup::displayNames());
+
+    // Where libdbus would connect: the address given, each entry of a list in turn, else the
+    // user's bus in the runtime folder. With none to be found it would try to autolaunch
+    // one, and Qt's start-up would wait seconds for it: an address that fails at once rules
+    // that out.
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (bus == SessionBus::NoBus)
+        return;
+    const Answer answer = probeBus(bus);
+    if (answer == Answer::Silent) {
+        std::fprintf(
+            stderr,
+            "tockaloo: warning: the session bus does not answer "
+            "(DBUS_SESSION_BUS_ADDRESS=%s): no accessibility, notifications or sleep "
+            "inhibitor\n",
+            qUtf8Printable(Startup::escaped(QString::fromLocal8Bit(
+                bus.isEmpty() ? "unix:path=" + qgetenv("XDG_RUNTIME_DIR") + "/bus" : bus))));
+        qputenv("DBUS_SESSION_BUS_ADDRESS", SessionBus::NoBus);
+    } else if (answer == Answer::Unreachable) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", SessionBus::NoBus);
+    }
 }
 
 } // namespace Probe

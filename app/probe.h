@@ -41,4 +41,9 @@ void releaseDisplay();
 // The Wayland compositor in WAYLAND_DISPLAY: one round trip.
 Answer probeWayland();
 
+// Probes whatever the program would connect to: a silent display or compositor ends it with
+// one line and status 1 (or, beside a working X display, gives way to it), a silent bus gets
+// one warning and is done without.
+void checkDisplayAndBus();
+
 } // namespace Probe

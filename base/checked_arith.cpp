@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
-#include "checked_arith.h"
+#include "base/checked_arith.h"
 
 #include <QtNumeric>
 

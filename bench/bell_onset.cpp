@@ -17,8 +17,8 @@
 // milliseconds after the due time, and how much later than the soonest the reads arrived
 // (median and worst), which shows the fragment the server used.
 
-#include "form1.h"
-#include "sound_server.h"
+#include "app/main_window.h"
+#include "support/sound_server.h"
 
 #include <QApplication>
 #include <QPushButton>

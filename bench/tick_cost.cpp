@@ -4,11 +4,11 @@
 // The cost of one tick: RotateDial at a few angles next to a memcpy of the same image, the
 // floor for touching every pixel once, and a whole tick of the real window.
 
-#include "dial_pictures.h"
-#include "dial_rotation.h"
-#include "dial_surface.h"
-#include "form1.h"
-#include "timer_state.h"
+#include "app/main_window.h"
+#include "countdown/timer_state.h"
+#include "dial/dial_pictures.h"
+#include "dial/dial_rotation.h"
+#include "dial/dial_surface.h"
 
 #include <QApplication>
 #include <QPushButton>

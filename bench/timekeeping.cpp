@@ -11,7 +11,7 @@
 // milliseconds: mean and worst per-tick error (when Timer1's event is delivered), the end
 // error (when the bell is rung) and the longest time the window took to handle a tick.
 
-#include "form1.h"
+#include "app/main_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
-#include "countdown_ops.h"
+#include "countdown/countdown_ops.h"
 
-#include "checked_arith.h"
-#include "dial_surface.h"
+#include "base/checked_arith.h"
+#include "dial/dial_surface.h"
 
 using Box = CountdownControls::Box;
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "timer_state.h"
+#include "countdown/timer_state.h"
 
 class DialSurface;
 class QString;

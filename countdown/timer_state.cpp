@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
-#include "timer_state.h"
+#include "countdown/timer_state.h"
 
-#include "checked_arith.h"
+#include "base/checked_arith.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "dial_rotation.h"
+#include "dial/dial_rotation.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
-#include "dial_pictures.h"
+#include "dial/dial_pictures.h"
 
 QString dialPictureName(int scale)
 {

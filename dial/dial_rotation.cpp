@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
-#include "dial_rotation.h"
+#include "dial/dial_rotation.h"
 
-#include "checked_arith.h"
-#include "dial_surface.h"
+#include "base/checked_arith.h"
+#include "dial/dial_surface.h"
 
 #include <QImage>
 #include <QPainter>

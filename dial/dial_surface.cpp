@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
-#include "dial_surface.h"
+#include "dial/dial_surface.h"
 
 namespace {
 // One fixed format for source and destination keeps the copy free of conversions.

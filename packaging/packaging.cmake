@@ -28,7 +28,7 @@ list(GET months ${month_index} month_name)
 set(TOCKALOO_RELEASE_RFC2822 "${weekday_name}, ${day} ${month_name} ${year} 12:00:00 +0000")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.Debian.in changelog.Debian @ONLY)
-configure_file(${PROJECT_SOURCE_DIR}/desktop/tockaloo.1.in tockaloo.1 @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/data/tockaloo.1.in tockaloo.1 @ONLY)
 # Debian wants both compressed to the full, with no time stamp in the gzip header.
 foreach(doc changelog.Debian tockaloo.1)
     add_custom_command(OUTPUT ${doc}.gz

@@ -15,6 +15,6 @@ if [[ $version != 14 && $version != 19 ]]; then
     exit 77
 fi
 cd "$1"
-find app base countdown dial tests tools bench -name '*.cpp' -o -name '*.h' | sort \
+find app base countdown dial sound desktop tests tools bench -name '*.cpp' -o -name '*.h' | sort \
     | xargs clang-format --dry-run --Werror
 echo "formatted as .clang-format says"

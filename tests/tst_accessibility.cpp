@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
-#include "test_support.h"
+#include "support/test_support.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,10 +3,11 @@
 
 // How the program ends, seen from outside: each case runs the real application object in a
 // child process (this same program, run again by TestSupport::startChild).
-#include "checked_arith.h"
-#include "form1.h"
-#include "startup.h"
-#include "test_support.h"
+#include "app/environment.h"
+#include "app/exit.h"
+#include "app/main_window.h"
+#include "base/checked_arith.h"
+#include "support/test_support.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

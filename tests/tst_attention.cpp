@@ -3,10 +3,10 @@
 
 // The signal outside the window at the end of a countdown, on a private session bus
 // (dbus-daemon --session) with a stand-in for the desktop's notification service.
-#include "startup.h"
-#include "test_support.h"
-#include "timer_state.h"
-#include "tockaloo_config.h"
+#include "app/environment.h"
+#include "base/config.h"
+#include "countdown/timer_state.h"
+#include "support/test_support.h"
 
 #include <QApplication>
 #include <QDBusConnection>

@@ -6,11 +6,11 @@
 // window on a headless Wayland compositor.
 // Cases that need the real event loop's exit run in a child process (this same program,
 // run again by startChild).
-#include "sound_server.h"
-#include "startup.h"
-#include "test_support.h"
-#include "tockaloo_config.h"
-#include "x_server.h"
+#include "app/environment.h"
+#include "base/config.h"
+#include "support/sound_server.h"
+#include "support/test_support.h"
+#include "support/x_server.h"
 
 #include <QApplication>
 #include <QDataStream>

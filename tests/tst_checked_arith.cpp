@@ -3,8 +3,8 @@
 
 // The checked arithmetic under the dial and the countdown: rounding as the original's integer
 // conversion does, and faults that end the program with one line (each in a child process).
-#include "checked_arith.h"
-#include "test_support.h"
+#include "base/checked_arith.h"
+#include "support/test_support.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -3,9 +3,9 @@
 
 // The real program's command line and start-up failures, each run as a child process: its
 // exit status, what it prints, and whether it stays up with a window.
-#include "test_support.h"
-#include "tockaloo_config.h"
-#include "x_server.h"
+#include "base/config.h"
+#include "support/test_support.h"
+#include "support/x_server.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -3,9 +3,9 @@
 
 // The order and choice of writes of each countdown operation, seen through a recording
 // stand-in for the window's controls and a real dial surface.
-#include "countdown_ops.h"
-#include "dial_surface.h"
-#include "test_support.h"
+#include "countdown/countdown_ops.h"
+#include "dial/dial_surface.h"
+#include "support/test_support.h"
 
 #include <QGuiApplication>
 #include <QTest>

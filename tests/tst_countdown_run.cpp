@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // Countdowns on the real window, with the tick run directly except in the one real-time test.
-#include "test_support.h"
-#include "timer_state.h"
+#include "countdown/timer_state.h"
+#include "support/test_support.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

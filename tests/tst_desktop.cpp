@@ -6,10 +6,10 @@
 // manager, the power manager and the desktop portal's Inhibit and Request, each refusing as
 // the real one does; the notification service, and a listener for the launcher entry's
 // signals. The signals to the real program run it as a child on the same bus.
-#include "sleep_inhibitor.h"
-#include "test_support.h"
-#include "tockaloo_config.h"
-#include "x_server.h"
+#include "base/config.h"
+#include "desktop/sleep_inhibitor.h"
+#include "support/test_support.h"
+#include "support/x_server.h"
 
 #include <QApplication>
 #include <QDBusConnection>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
-#include "dial_rotation.h"
-#include "dial_surface.h"
-#include "test_support.h"
-#include "timer_state.h"
+#include "countdown/timer_state.h"
+#include "dial/dial_rotation.h"
+#include "dial/dial_surface.h"
+#include "support/test_support.h"
 
 #include <QGuiApplication>
 #include <QTest>

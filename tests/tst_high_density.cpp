@@ -3,10 +3,10 @@
 
 // Run at QT_SCALE_FACTOR 2, 3 and 1.5 (see CMakeLists.txt): every control fits and shows its
 // text, and the dial is drawn at the screen's resolution, as crisp as the text.
-#include "dial_rotation.h"
-#include "dial_surface.h"
-#include "test_support.h"
-#include "timer_state.h"
+#include "countdown/timer_state.h"
+#include "dial/dial_rotation.h"
+#include "dial/dial_surface.h"
+#include "support/test_support.h"
 
 #include <QApplication>
 

@@ -5,8 +5,8 @@
 // reference model of how the countdown behaves. Each row is one fixed seed; a failure names
 // the seed and the step, and `tst_model_random run:"seed N"` replays it.
 // TOCKALOO_MODEL_STEPS sets the steps per seed (default 12500).
-#include "test_support.h"
-#include "timer_state.h"
+#include "countdown/timer_state.h"
+#include "support/test_support.h"
 
 #include <QApplication>
 #include <QKeySequence>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The start-up probes' patience: time in which the process was stopped does not count.
-#include "probe.h"
+#include "app/probe.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -3,7 +3,7 @@
 
 // The bell's bookkeeping alone, with no sound server: every order in which the worker and
 // the window's watchdog can meet one ring ends in exactly one signal.
-#include "ring_book.h"
+#include "sound/ring_book.h"
 
 #include <QTest>
 

@@ -4,7 +4,7 @@
 // The window moved between two screens side by side, at pixel ratios 1 and 2, while it
 // counts down: the dial is drawn again from the master of the new ratio, at the angle it
 // stood at, and the countdown goes on as if nothing happened.
-#include "test_support.h"
+#include "support/test_support.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // Setting the time with the real slider and mode button, by key and mouse events.
-#include "test_support.h"
-#include "timer_state.h"
+#include "countdown/timer_state.h"
+#include "support/test_support.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
-#include "timer_state.h"
+#include "countdown/timer_state.h"
 
 #include <QTest>
 

@@ -5,10 +5,10 @@
 // an end nobody saw asks for attention and leaves the focus where it was, and a request to
 // maximize leaves the window as it is. Each window is a child process of its own (this same
 // program, run again by startChild).
-#include "form1.h"
-#include "startup.h"
-#include "test_support.h"
-#include "tockaloo_config.h"
+#include "app/environment.h"
+#include "app/main_window.h"
+#include "base/config.h"
+#include "support/test_support.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

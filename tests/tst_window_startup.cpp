@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
-#include "test_support.h"
-#include "timer_state.h"
+#include "countdown/timer_state.h"
+#include "support/test_support.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -7,7 +7,7 @@
 //
 // The build's "screenshot" target writes assets/screenshot.png.
 
-#include "form1.h"
+#include "app/main_window.h"
 
 #include <QApplication>
 #include <QPushButton>

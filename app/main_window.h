@@ -14,9 +14,9 @@
 // signals the end outside the window when the window is not the active one. While counting,
 // the SleepInhibitor keeps the machine awake and the LauncherEntry shows the progress.
 
-#include "bell.h"
-#include "countdown_ops.h"
-#include "launcher_entry.h"
+#include "countdown/countdown_ops.h"
+#include "desktop/launcher_entry.h"
+#include "sound/bell.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
-#include "sound_server.h"
+#include "support/sound_server.h"
 
-#include "private_bus.h"
+#include "support/private_bus.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
-#include "launcher_entry.h"
+#include "desktop/launcher_entry.h"
 
-#include "session_bus.h"
-#include "tockaloo_config.h"
+#include "base/config.h"
+#include "desktop/session_bus.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
-#include "session_bus.h"
+#include "desktop/session_bus.h"
 
 namespace SessionBus {
 

@@ -6,8 +6,8 @@
 // What the tests share: the dial pictures, the window's controls by name, a fresh shown
 // window for every test function, and tools that a test needs from outside.
 
-#include "dial_rotation.h"
-#include "form1.h"
+#include "app/main_window.h"
+#include "dial/dial_rotation.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>

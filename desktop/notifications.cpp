@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
-#include "notifications.h"
+#include "desktop/notifications.h"
 
-#include "session_bus.h"
-#include "tockaloo_config.h"
+#include "base/config.h"
+#include "desktop/session_bus.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
-#include "wayland_attention.h"
+#include "desktop/wayland_attention.h"
 
 #ifdef TOCKALOO_XDG_ACTIVATION
 
-#include "tockaloo_config.h"
+#include "base/config.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
-#include "x_server.h"
+#include "support/x_server.h"
 
 #include <xcb/xcb.h>
 // xkb.h names a field "explicit", as Qt's own xcb code also works around.

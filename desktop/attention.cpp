@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
-#include "attention.h"
+#include "desktop/attention.h"
 
-#include "launcher_entry.h"
-#include "notifications.h"
+#include "desktop/launcher_entry.h"
+#include "desktop/notifications.h"
 
 #include <QApplication>
 #include <QEvent>

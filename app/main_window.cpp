@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
-#include "form1.h"
+#include "app/main_window.h"
 
-#include "attention.h"
-#include "checked_arith.h"
-#include "dial_pictures.h"
-#include "picture_box.h"
-#include "sleep_inhibitor.h"
+#include "app/picture_box.h"
+#include "base/checked_arith.h"
+#include "desktop/attention.h"
+#include "desktop/sleep_inhibitor.h"
+#include "dial/dial_pictures.h"
 
 #include <QAccessible>
 #include <QFont>

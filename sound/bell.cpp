@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
-#include "bell.h"
+#include "sound/bell.h"
 
-#include "ring_book.h"
-#include "tockaloo_config.h"
+#include "base/config.h"
+#include "sound/ring_book.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "wayland_attention.h"
+#include "desktop/wayland_attention.h"
 
 #include <QObject>
 

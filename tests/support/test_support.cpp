@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
-#include "test_support.h"
+#include "support/test_support.h"
 
-#include "dial_pictures.h"
-#include "dial_surface.h"
-#include "private_bus.h"
+#include "dial/dial_pictures.h"
+#include "dial/dial_surface.h"
+#include "support/private_bus.h"
 
 #include <QAbstractButton>
 #include <QLabel>

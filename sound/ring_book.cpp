@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
-#include "ring_book.h"
+#include "sound/ring_book.h"
 
 bool RingBook::claim(quint64 ring)
 {

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Tockaloo developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// What the program says: one line starting "tockaloo:" for everything, Qt's own start-up
+// messages included.
+namespace Startup {
+
+// An argument or a variable echoed into a message, with control characters escaped: a
+// newline or a terminal escape in it must not split the line or reach the terminal.
+QString escaped(const QString &text);
+// "DISPLAY=:1, WAYLAND_DISPLAY=wayland-0", for messages about the display.
+QByteArray displayNames();
+
+// Holds standard error while the platform starts. A platform that cannot start (no display,
+// an unreachable one, no thread for Qt) ends the program with one line and status 1 instead
+// of Qt's abort or hang; anything else it printed is passed on once it has started. Once
+// running, a lost display is told in one line too.
+class PlatformGuard
+{
+public:
+    PlatformGuard();
+    ~PlatformGuard();
+    void started();
+
+private:
+    PlatformGuard(const PlatformGuard &) = delete;
+    PlatformGuard &operator=(const PlatformGuard &) = delete;
+};
+
+// One warning line when no font can draw the window's texts.
+void checkFonts();
+
+} // namespace Startup
