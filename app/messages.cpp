@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <mutex>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -81,6 +82,15 @@ void releaseStandardError(bool replay)
     heldStandardError = -1;
 }
 
+// The one last line: two threads may notice the same end (Qt's Wayland thread and the main
+// one both see a compositor go), and only the first says it. The others wait here for the
+// process to end under them.
+std::mutex &lastWords()
+{
+    static auto *lock = new std::mutex;
+    return *lock;
+}
+
 // Qt says only this, and then waits for ever for the thread it could not start.
 bool isThreadFailure(const QString &message)
 {
@@ -89,6 +99,7 @@ bool isThreadFailure(const QString &message)
 
 [[noreturn]] void threadFailure(const QString &message)
 {
+    lastWords().lock();
     const qsizetype open = message.indexOf(u'(');
     const QString reason = open < 0 ? QStringLiteral("no reason given")
                                     : message.mid(open + 1).chopped(message.endsWith(u')') ? 1 : 0);
@@ -110,6 +121,7 @@ void platformMessage(QtMsgType type, const QMessageLogContext &context, const QS
         previousHandler(type, context, message);
         return;
     }
+    lastWords().lock();
     const QByteArray held = heldText() + message.toLocal8Bit();
     releaseStandardError(false);
     if (held.contains("Could not find the Qt platform plugin"))
@@ -135,6 +147,7 @@ void runningMessage(QtMsgType type, const QMessageLogContext &context, const QSt
         threadFailure(message);
     if (message.startsWith(QLatin1String("The X11 connection broke"))
         || message.startsWith(QLatin1String("The Wayland connection"))) {
+        lastWords().lock();
         std::fprintf(stderr, "tockaloo: lost the connection to the display (%s)\n",
                      displayNames().constData());
         std::fflush(stderr);
