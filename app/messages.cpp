@@ -13,8 +13,8 @@
 #include <QString>
 
 #include <cstdio>
-#include <mutex>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <utility>

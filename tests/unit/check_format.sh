@@ -6,7 +6,7 @@
 # The code satisfies the clang-format of both supported releases: 14 (Debian 12) and 19
 # (Debian 13). Another version may format differently.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/require_tools.sh"
 require_tools clang-format
 version=$(clang-format --version | grep -o 'version [0-9]*' | cut -d' ' -f2)
 if [[ $version != 14 && $version != 19 ]]; then

@@ -4,7 +4,7 @@
 # Installs the build into a scratch prefix and validates what a desktop reads.
 #   validate_install.sh BUILD_DIR APP_ID
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/require_tools.sh"
 require_tools desktop-file-validate appstreamcli
 build=$1
 id=$2

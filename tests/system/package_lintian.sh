@@ -8,7 +8,7 @@
 set -euo pipefail
 source=$1
 build=$2
-source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/require_tools.sh"
 require_tools lintian dpkg-buildflags dpkg-shlibdeps readelf groff
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

@@ -4,7 +4,7 @@
 # Every file of the tree carries its copyright and licence, as REUSE asks.
 #   check_reuse.sh SOURCE_DIR
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/require_tools.sh"
 require_tools reuse git python3
 source_dir=$1
 tmp=$(mktemp -d)

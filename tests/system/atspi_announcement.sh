@@ -9,8 +9,8 @@
 set -euo pipefail
 binary=$1
 here=$(dirname "${BASH_SOURCE[0]}")
-source "$here/require_tools.sh"
-source "$here/private_x.sh"
+source "$here/../support/require_tools.sh"
+source "$here/../support/private_x.sh"
 launcher=/usr/libexec/at-spi-bus-launcher
 require_tools Xvfb xdotool dbus-daemon dbus-send python3 "$launcher"
 python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null \
@@ -21,7 +21,7 @@ trap 'clean_up_private_x "$tmp"' EXIT
 
 mkdir -m 700 "$tmp/runtime"
 export XDG_RUNTIME_DIR=$tmp/runtime
-bus=$(dbus-daemon --config-file="$here/private-bus.conf" --fork --print-address=1 --print-pid=1)
+bus=$(dbus-daemon --config-file="$here/../support/private-bus.conf" --fork --print-address=1 --print-pid=1)
 export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
 private_x_children+=("${bus##*$'\n'}")
 "$launcher" --launch-immediately >"$tmp/launcher.log" 2>&1 &

@@ -4,7 +4,7 @@
 # Every shell script of the project is clean under shellcheck at warning level.
 #   check_scripts.sh SOURCE_DIR
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/require_tools.sh"
 require_tools shellcheck
 cd "$1"
 scripts=()

@@ -9,8 +9,8 @@
 set -euo pipefail
 binary=$1
 here=$(dirname "${BASH_SOURCE[0]}")
-source "$here/require_tools.sh"
-source "$here/private_x.sh"
+source "$here/../support/require_tools.sh"
+source "$here/../support/private_x.sh"
 require_tools Xvfb openbox xdotool xprop xwininfo wmctrl xmessage dbus-daemon dbus-monitor setpriv \
     dunst dunstctl
 
@@ -75,7 +75,7 @@ echo "- the end of a countdown with the window away, and with it active"
 # windows destroyed and killed above left behind.
 stop_private_x
 start_private_x "$tmp" 1024x768x24 --wm || fail "no private X server"
-bus=$(dbus-daemon --config-file="$here/private-bus.conf" --fork --print-address=1 --print-pid=1)
+bus=$(dbus-daemon --config-file="$here/../support/private-bus.conf" --fork --print-address=1 --print-pid=1)
 address=$(head -1 <<<"$bus")
 private_x_children+=("$(tail -1 <<<"$bus")")
 export DBUS_SESSION_BUS_ADDRESS=$address

@@ -4,8 +4,8 @@
 # What only a real X window shows: Tockaloo mapped at its fixed size, titled, with both icons.
 #   xvfb_window.sh TOCKALOO_BINARY
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/private_x.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/require_tools.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_x.sh"
 require_tools Xvfb xwininfo xprop
 binary=$1
 
