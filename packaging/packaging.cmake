@@ -64,7 +64,7 @@ set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/strip.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Shared libraries (Qt with its X11 platform plugin, libpulse, libsndfile, libcanberra, ALSA)
+# Shared libraries (Qt with its X11 platform plugin, libpulse, libsndfile, ALSA)
 # come from the binary; the fonts for "Arial" and the bell's sound are needed at run time
 # too. Native Wayland is recommended, as Debian's own Qt 6 programs do.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

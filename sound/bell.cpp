@@ -4,15 +4,16 @@
 #include "sound/bell.h"
 
 #include "base/config.h"
+#include "sound/alsa_player.h"
+#include "sound/handles.h"
 #include "sound/ring_book.h"
+#include "sound/sound_file.h"
 
 #include <QApplication>
 #include <QTimer>
 
 #include <alsa/asoundlib.h>
-#include <canberra.h>
 #include <pulse/pulseaudio.h>
-#include <sndfile.h>
 
 #include <algorithm>
 #include <atomic>
@@ -21,8 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <filesystem>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -39,159 +38,6 @@ std::atomic<bool> leftBehind { false };
 // Without a sound card ALSA prints its lookup failures on standard error; a timer with no
 // sound should stay quiet and fall back instead.
 void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) { }
-
-// The sound theme's file for a sound: the user's and the system's data folders, the
-// freedesktop theme, laid out as freedesktop sound themes are.
-std::string themeSound(const char *name)
-{
-    std::vector<std::filesystem::path> folders;
-    if (const char *home = std::getenv("XDG_DATA_HOME"); home && *home)
-        folders.emplace_back(home);
-    else if (const char *user = std::getenv("HOME"); user && *user)
-        folders.push_back(std::filesystem::path(user) / ".local/share");
-    const char *dirs = std::getenv("XDG_DATA_DIRS");
-    std::string list = dirs && *dirs ? dirs : "/usr/local/share:/usr/share";
-    for (std::size_t start = 0; start <= list.size();) {
-        const std::size_t end = std::min(list.find(':', start), list.size());
-        if (end > start)
-            folders.emplace_back(list.substr(start, end - start));
-        start = end + 1;
-    }
-    for (const auto &folder : folders) {
-        for (const char *extension : { ".oga", ".ogg", ".wav" }) {
-            const auto file =
-                folder / "sounds/freedesktop/stereo" / (std::string(name) + extension);
-            std::error_code error;
-            if (std::filesystem::is_regular_file(file, error))
-                return file.string();
-        }
-    }
-    return {};
-}
-
-// The bell as 16-bit samples, decoded once.
-struct Samples
-{
-    std::vector<int16_t> data;
-    pa_sample_spec format {};
-    std::size_t bytes() const { return data.size() * sizeof(int16_t); }
-};
-
-struct SoundFileDeleter
-{
-    void operator()(SNDFILE *sound) const { sf_close(sound); }
-};
-
-// A bell is short; a longer sound in the theme is not one, and would overlap the next ring.
-constexpr sf_count_t LongestBell = 10; // seconds
-
-// Averages every frame's channels into one: a stream of more than two channels needs a
-// channel map the server may not have (8 and more have none by default), and a bell is mono.
-void downmixToMono(std::vector<int16_t> &data, int channels)
-{
-    const std::size_t frames = data.size() / std::size_t(channels);
-    for (std::size_t frame = 0; frame < frames; ++frame) {
-        long sum = 0;
-        for (int channel = 0; channel < channels; ++channel)
-            sum += data[frame * std::size_t(channels) + std::size_t(channel)];
-        data[frame] = int16_t(sum / channels);
-    }
-    data.resize(frames);
-}
-
-// Empty where the server could not play it as it is: the bell then goes the other ways at
-// once instead of waiting for a stream that cannot be made.
-Samples decode(const std::string &file, bool *tooLong)
-{
-    Samples samples;
-    SF_INFO info {};
-    const std::unique_ptr<SNDFILE, SoundFileDeleter> sound(sf_open(file.c_str(), SFM_READ, &info));
-    if (!sound || info.channels <= 0 || info.samplerate <= 0 || info.frames <= 0)
-        return samples;
-    if (info.frames > LongestBell * info.samplerate) {
-        *tooLong = true;
-        return samples;
-    }
-    samples.format = { PA_SAMPLE_S16NE, uint32_t(info.samplerate),
-                       uint8_t(info.channels > 2 ? 1 : info.channels) };
-    if (!pa_sample_spec_valid(&samples.format))
-        return samples;
-    samples.data.resize(std::size_t(info.frames) * std::size_t(info.channels));
-    const sf_count_t frames = sf_readf_short(sound.get(), samples.data.data(), info.frames);
-    samples.data.resize(std::size_t(std::max<sf_count_t>(frames, 0)) * std::size_t(info.channels));
-    if (info.channels > 2)
-        downmixToMono(samples.data, info.channels);
-    return samples;
-}
-
-// libcanberra (ALSA only) loads its drivers through libltdl, whose lists are shared by the
-// whole process and not thread-safe. Opening an ALSA context talks to no server.
-std::mutex &driverLock()
-{
-    static auto *lock = new std::mutex;
-    return *lock;
-}
-
-struct AlsaDeleter
-{
-    void operator()(ca_context *context) const
-    {
-        std::lock_guard lock(driverLock());
-        ca_context_destroy(context);
-    }
-};
-using AlsaContext = std::unique_ptr<ca_context, AlsaDeleter>;
-
-AlsaContext makeAlsaContext()
-{
-    std::lock_guard lock(driverLock());
-    ca_context *raw = nullptr;
-    if (ca_context_create(&raw) != CA_SUCCESS)
-        return {};
-    AlsaContext context(raw);
-    if (ca_context_set_driver(raw, "alsa") != CA_SUCCESS)
-        return {};
-    ca_context_change_props(raw, CA_PROP_APPLICATION_NAME, "Tockaloo", CA_PROP_APPLICATION_ID,
-                            TOCKALOO_APP_ID, CA_PROP_MEDIA_ROLE, "alarm", nullptr);
-    if (ca_context_open(raw) != CA_SUCCESS)
-        return {};
-    return context;
-}
-
-struct ProplistDeleter
-{
-    void operator()(pa_proplist *list) const { pa_proplist_free(list); }
-};
-using Proplist = std::unique_ptr<pa_proplist, ProplistDeleter>;
-
-struct ContextDeleter
-{
-    void operator()(pa_context *context) const
-    {
-        pa_context_set_state_callback(context, nullptr, nullptr);
-        pa_context_disconnect(context);
-        pa_context_unref(context);
-    }
-};
-using ServerContext = std::unique_ptr<pa_context, ContextDeleter>;
-
-struct StreamDeleter
-{
-    void operator()(pa_stream *stream) const
-    {
-        pa_stream_set_state_callback(stream, nullptr, nullptr);
-        if (pa_stream_get_state(stream) == PA_STREAM_READY
-            || pa_stream_get_state(stream) == PA_STREAM_CREATING)
-            pa_stream_disconnect(stream);
-        pa_stream_unref(stream);
-    }
-};
-using Stream = std::unique_ptr<pa_stream, StreamDeleter>;
-
-struct LoopDeleter
-{
-    void operator()(pa_mainloop *loop) const { pa_mainloop_free(loop); }
-};
 
 } // namespace
 
@@ -247,7 +93,7 @@ public:
 
     void run()
     {
-        std::unique_ptr<pa_mainloop, LoopDeleter> loop(pa_mainloop_new());
+        Handles::Mainloop loop(pa_mainloop_new());
         {
             std::lock_guard lock(m_mutex);
             m_loop = loop.get();
@@ -266,7 +112,7 @@ public:
         m_playing.clear();
         m_stream.reset();
         m_context.reset();
-        m_alsa.reset();
+        m_alsa.stop();
         {
             std::lock_guard lock(m_mutex);
             m_loop = nullptr;
@@ -326,13 +172,23 @@ private:
             finish(false, Bell::Sound::WindowSystemBell);
         }
         startNextRing();
+        if (m_alsa.playing())
+            m_alsa.feed();
         return true;
     }
 
     int nextTimeout() const
     {
+        // ALSA is fed as it plays.
+        if (m_alsa.playing())
+            return m_ring.id == 0 ? FeedInterval : std::min(FeedInterval, untilDeadline());
         if (m_ring.id == 0)
             return -1;
+        return untilDeadline();
+    }
+
+    int untilDeadline() const
+    {
         const auto left =
             std::chrono::duration_cast<std::chrono::microseconds>(m_ring.deadline - Clock::now());
         return int(std::clamp<long long>(left.count(), 0, 1'000'000));
@@ -398,17 +254,9 @@ private:
                 return true;
             dropServer();
         }
-        if (m_samples.data.empty()) {
-            if (m_triedSamples)
-                return false;
-            m_triedSamples = true;
-            const std::string file = themeSound("bell");
-            if (!file.empty())
-                m_samples = decode(file, &m_notABell);
-            if (m_samples.data.empty())
-                return false;
-        }
-        Proplist properties(pa_proplist_new());
+        if (!loadSamples() || !pa_sample_spec_valid(&m_format))
+            return false;
+        Handles::Proplist properties(pa_proplist_new());
         pa_proplist_sets(properties.get(), PA_PROP_APPLICATION_NAME, "Tockaloo");
         pa_proplist_sets(properties.get(), PA_PROP_APPLICATION_ID, TOCKALOO_APP_ID);
         pa_proplist_sets(properties.get(), PA_PROP_APPLICATION_ICON_NAME, TOCKALOO_APP_ID);
@@ -443,13 +291,13 @@ private:
     {
         if (!m_context || pa_context_get_state(m_context.get()) != PA_CONTEXT_READY)
             return;
-        Proplist properties(pa_proplist_new());
+        Handles::Proplist properties(pa_proplist_new());
         pa_proplist_sets(properties.get(), PA_PROP_MEDIA_ROLE, "alarm");
         pa_proplist_sets(properties.get(), PA_PROP_MEDIA_NAME, "Countdown finished");
         pa_proplist_sets(properties.get(), PA_PROP_EVENT_ID, "bell");
         pa_proplist_sets(properties.get(), PA_PROP_EVENT_DESCRIPTION, "Countdown finished");
-        m_stream.reset(pa_stream_new_with_proplist(m_context.get(), "Countdown finished",
-                                                   &m_samples.format, nullptr, properties.get()));
+        m_stream.reset(pa_stream_new_with_proplist(m_context.get(), "Countdown finished", &m_format,
+                                                   nullptr, properties.get()));
         m_armed = false;
         if (!m_stream) {
             // A format the server cannot take: a ring waiting for it goes on at once.
@@ -542,15 +390,15 @@ private:
     static void drained(pa_stream *stream, int, void *data)
     {
         auto *self = static_cast<BellWorker *>(data);
-        std::erase_if(self->m_playing, [stream](const Stream &s) { return s.get() == stream; });
+        std::erase_if(self->m_playing,
+                      [stream](const Handles::Stream &s) { return s.get() == stream; });
     }
 
     // A bell still playing stops: its stream goes, and ALSA's sound is cancelled.
     void silence()
     {
         m_playing.clear();
-        if (m_alsa)
-            ca_context_cancel(m_alsa.get(), 1);
+        m_alsa.stop();
     }
 
     void dropServer()
@@ -569,21 +417,21 @@ private:
             m_ring = {};
             return;
         }
-        // ALSA would play the theme's file whole, however long.
-        if (m_notABell) {
-            finish(false, Bell::Sound::WindowSystemBell);
-            return;
-        }
-        if (!m_alsa)
-            m_alsa = makeAlsaContext();
-        const bool heard =
-            m_alsa
-            && ca_context_play(m_alsa.get(), 1, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
-                               "Countdown finished", nullptr)
-                   == CA_SUCCESS;
-        if (!heard)
-            m_alsa.reset();
+        const bool heard = loadSamples() && m_alsa.start(m_samples);
         finish(heard, heard ? Bell::Sound::Alsa : Bell::Sound::WindowSystemBell);
+    }
+
+    // The theme's bell, decoded on first use. False where there is none to play: no file,
+    // one libsndfile cannot read, or one too long to be a bell.
+    bool loadSamples()
+    {
+        if (!std::exchange(m_triedSamples, true)) {
+            const std::string file = themeSound("bell");
+            if (!file.empty() && decode(file, m_samples) == Decoded::Bell)
+                m_format = { PA_SAMPLE_S16NE, uint32_t(m_samples.rate),
+                             uint8_t(m_samples.channels) };
+        }
+        return m_samples.frames() > 0;
     }
 
     // Tells the window, unless it has already rung this one itself.
@@ -592,8 +440,8 @@ private:
         const quint64 ring = std::exchange(m_ring, {}).id;
         std::lock_guard lock(m_mutex);
         if (!m_book.finish(ring)) {
-            if (heard && sound == Bell::Sound::Alsa && m_alsa)
-                ca_context_cancel(m_alsa.get(), 1);
+            if (heard && sound == Bell::Sound::Alsa)
+                m_alsa.stop();
             return;
         }
         if (m_owner)
@@ -620,16 +468,18 @@ private:
         ringThroughAlsa();
     }
 
+    static constexpr int FeedInterval = 20; // ms
+
     const Bell::StreamAt m_streamAt;
     Samples m_samples;
+    pa_sample_spec m_format {};
     bool m_triedSamples = false;
-    bool m_notABell = false; // the theme's file plays longer than a bell may
-    ServerContext m_context;
-    Stream m_stream; // made ready for the next ring
-    std::vector<Stream> m_playing; // rung, until drained
+    Handles::Context m_context;
+    Handles::Stream m_stream; // made ready for the next ring
+    std::vector<Handles::Stream> m_playing; // rung, until drained
     bool m_armed = false;
     bool m_failed = false;
-    AlsaContext m_alsa;
+    AlsaPlayer m_alsa;
     CurrentRing m_ring;
     std::deque<Request> m_waiting;
 

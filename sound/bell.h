@@ -30,7 +30,7 @@ class Bell : public QObject
 public:
     enum class Sound {
         SoundServer, // libpulse, as an alarm
-        Alsa, // libcanberra straight to ALSA
+        Alsa, // the decoded bell straight to ALSA's default device
         WindowSystemBell, // QApplication::beep(): the X bell; nothing on Wayland
     };
     Q_ENUM(Sound)

@@ -234,6 +234,7 @@ private Q_SLOTS:
     void themeBellsOfEveryShape_data();
     void themeBellsOfEveryShape();
     void resetSilencesALongBell();
+    void noServerRingsThroughAlsa();
 
 private:
     // Runs one ring of the window, with Start pressed at the time given, and waits for it.
@@ -692,6 +693,36 @@ void TestBellSound::resetSilencesALongBell()
     QCOMPARE(recorder.bursts().size(), 1);
     QVERIFY2(recorder.loudMilliseconds() < 1500,
              qPrintable(QString::number(recorder.loudMilliseconds())));
+}
+
+// No sound server for the bell, but an ALSA default device, here ALSA's PulseAudio plugin
+// on the test's server, as a machine with only a sound card plays it: the decoded bell goes
+// to the device, and is heard once.
+void TestBellSound::noServerRingsThroughAlsa()
+{
+    QTemporaryDir folder;
+    const QString socket = m_server.clientEnvironment().value(QStringLiteral("PULSE_SERVER"));
+    QFile config(folder.filePath(QStringLiteral("asound.conf")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("</usr/share/alsa/alsa.conf>\npcm.!default { type pulse server \""
+                 + socket.toUtf8() + "\" }\nctl.!default { type pulse server \"" + socket.toUtf8()
+                 + "\" }\n");
+    config.close();
+    MonitorRecorder recorder(m_server);
+    QVERIFY(recorder.start());
+
+    QProcess child;
+    QProcessEnvironment environment = m_server.clientEnvironment();
+    environment.insert(QStringLiteral("PULSE_SERVER"),
+                       QStringLiteral("unix:") + folder.filePath(QStringLiteral("none")));
+    environment.insert(QStringLiteral("ALSA_CONFIG_PATH"), config.fileName());
+    startChild(child, QStringLiteral("alsa"), environment);
+    QVERIFY(QTest::qWaitFor([&child] { return child.state() == QProcess::NotRunning; }, 20000));
+    const QByteArray output = child.readAllStandardOutput();
+    QVERIFY2(output.contains("rang Alsa"), output.constData());
+    QTest::qWait(500);
+    QCOMPARE(recorder.bursts().size(), 1);
+    QCOMPARE(child.exitCode(), 0);
 }
 
 void TestBellSound::bellsOfManyWindowsAtOnce()
