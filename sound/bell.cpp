@@ -7,6 +7,7 @@
 #include "sound/alsa_player.h"
 #include "sound/handles.h"
 #include "sound/ring_book.h"
+#include "sound/server_player.h"
 #include "sound/sound_file.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -41,8 +43,9 @@ void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) { 
 
 } // namespace
 
-// Shared by the window's thread and the worker thread; the worker keeps it alive.
-class BellWorker
+// Shared by the window's thread and the worker thread; the worker keeps it alive. One ring at
+// a time, in order: the sound server, else ALSA, else the windowing system's bell.
+class BellWorker : private ServerPlayer::Listener
 {
 public:
     enum class Kind { Prepare, Ring, Silence, Quit };
@@ -99,6 +102,9 @@ public:
             m_loop = loop.get();
         }
         if (m_loop) {
+            m_server.emplace(pa_mainloop_get_api(m_loop), m_samples,
+                             static_cast<ServerPlayer::Listener &>(*this),
+                             m_streamAt == Bell::StreamAt::Prepare);
             while (step()) {
                 // The next deadline, or none: an idle bell never wakes.
                 const int timeout = nextTimeout();
@@ -109,9 +115,7 @@ public:
             }
         }
         // Every object of the sound libraries goes before the worker says it has finished.
-        m_playing.clear();
-        m_stream.reset();
-        m_context.reset();
+        m_server.reset();
         m_alsa.stop();
         {
             std::lock_guard lock(m_mutex);
@@ -130,16 +134,16 @@ private:
         quint64 ring;
         Clock::time_point at;
     };
-    // The ring being played: at most one at a time, in order.
+    // The ring being played.
     struct CurrentRing
     {
         quint64 id = 0;
         Clock::time_point due;
         // ServerPatience after the due time, CommittedPatience once the start is on its way.
         Clock::time_point deadline;
-        bool asked = false; // whether the server is alive
-        bool uncorked = false; // the request that starts it sent: committed
     };
+
+    static constexpr int FeedInterval = 20; // ms
 
     // Takes the queued requests and checks the current ring's deadline; false to quit.
     bool step()
@@ -161,14 +165,14 @@ private:
         }
         if (m_ring.id != 0 && takenOver(m_ring.id)) {
             // The window has rung its own bell: this one must never sound.
-            dropServer();
-            m_ring = {};
+            m_server->drop();
+            endRing();
         }
         if (m_ring.id != 0 && Clock::now() >= m_ring.deadline) {
             // The server has not answered in time. Disconnected now, it drops what it had
             // not read, so its bell never follows the window's: the start request goes only
             // to a server that has just answered, and is waited for once it has gone.
-            dropServer();
+            m_server->drop();
             finish(false, Bell::Sound::WindowSystemBell);
         }
         startNextRing();
@@ -208,13 +212,6 @@ private:
         return m_book.claim(ring);
     }
 
-    // Before the request that starts the server's bell: false if the window has taken it.
-    bool commit(quint64 ring)
-    {
-        std::lock_guard lock(m_mutex);
-        return m_book.commit(ring);
-    }
-
     void startNextRing()
     {
         while (m_ring.id == 0 && !m_waiting.empty()) {
@@ -224,197 +221,50 @@ private:
                 continue;
             m_ring = { request.ring, request.at,
                        request.at + std::chrono::milliseconds(Bell::ServerPatience) };
-            if (!connectToServer()) {
+            if (loadSamples() && m_server->connect())
+                m_server->ring();
+            else
                 ringThroughAlsa();
-                continue;
-            }
-            if (!m_stream)
-                makeStream();
-            uncorkWhenReady();
         }
     }
-
-    // --- the sound server ------------------------------------------------------------------
 
     void prepare()
     {
-        if (m_streamAt == Bell::StreamAt::Ring || !connectToServer())
-            return;
-        if (!m_stream)
-            makeStream();
+        if (m_streamAt == Bell::StreamAt::Prepare && loadSamples() && m_server->connect())
+            m_server->prepare();
     }
 
-    // A context that is connecting or connected, or a new one: a server restarted or started
-    // late is found again. False when none can be had at once (no server runs).
-    bool connectToServer()
-    {
-        if (m_context) {
-            const pa_context_state_t state = pa_context_get_state(m_context.get());
-            if (PA_CONTEXT_IS_GOOD(state))
-                return true;
-            dropServer();
-        }
-        if (!loadSamples() || !pa_sample_spec_valid(&m_format))
-            return false;
-        Handles::Proplist properties(pa_proplist_new());
-        pa_proplist_sets(properties.get(), PA_PROP_APPLICATION_NAME, "Tockaloo");
-        pa_proplist_sets(properties.get(), PA_PROP_APPLICATION_ID, TOCKALOO_APP_ID);
-        pa_proplist_sets(properties.get(), PA_PROP_APPLICATION_ICON_NAME, TOCKALOO_APP_ID);
-        m_context.reset(pa_context_new_with_proplist(pa_mainloop_get_api(m_loop), "Tockaloo",
-                                                     properties.get()));
-        if (!m_context)
-            return false;
-        pa_context_set_state_callback(m_context.get(), &BellWorker::contextChanged, this);
-        if (pa_context_connect(m_context.get(), nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-            m_context.reset();
-            return false;
-        }
-        return true;
-    }
-
-    static void contextChanged(pa_context *context, void *data)
-    {
-        auto *self = static_cast<BellWorker *>(data);
-        const pa_context_state_t state = pa_context_get_state(context);
-        if (state == PA_CONTEXT_READY) {
-            if (!self->m_stream
-                && (self->m_ring.id != 0 || self->m_streamAt == Bell::StreamAt::Prepare))
-                self->makeStream();
-        } else if (!PA_CONTEXT_IS_GOOD(state)) {
-            // Refused or lost: a ring waiting for it goes to ALSA at once.
-            self->m_failed = true;
-        }
-    }
-
-    // A stream of the whole bell, written ahead and held corked until the ring.
-    void makeStream()
-    {
-        if (!m_context || pa_context_get_state(m_context.get()) != PA_CONTEXT_READY)
-            return;
-        Handles::Proplist properties(pa_proplist_new());
-        pa_proplist_sets(properties.get(), PA_PROP_MEDIA_ROLE, "alarm");
-        pa_proplist_sets(properties.get(), PA_PROP_MEDIA_NAME, "Countdown finished");
-        pa_proplist_sets(properties.get(), PA_PROP_EVENT_ID, "bell");
-        pa_proplist_sets(properties.get(), PA_PROP_EVENT_DESCRIPTION, "Countdown finished");
-        m_stream.reset(pa_stream_new_with_proplist(m_context.get(), "Countdown finished", &m_format,
-                                                   nullptr, properties.get()));
-        m_armed = false;
-        if (!m_stream) {
-            // A format the server cannot take: a ring waiting for it goes on at once.
-            m_failed = true;
-            return;
-        }
-        pa_stream_set_state_callback(m_stream.get(), &BellWorker::streamChanged, this);
-        const auto bytes = uint32_t(m_samples.bytes());
-        pa_buffer_attr attributes { uint32_t(-1), bytes, bytes, uint32_t(-1), uint32_t(-1) };
-        if (pa_stream_connect_playback(m_stream.get(), nullptr, &attributes, PA_STREAM_START_CORKED,
-                                       nullptr, nullptr)
-            < 0)
-            m_stream.reset();
-    }
-
-    static void streamChanged(pa_stream *stream, void *data)
-    {
-        auto *self = static_cast<BellWorker *>(data);
-        const pa_stream_state_t state = pa_stream_get_state(stream);
-        if (state == PA_STREAM_READY) {
-            if (pa_stream_write(stream, self->m_samples.data.data(), self->m_samples.bytes(),
-                                nullptr, 0, PA_SEEK_RELATIVE)
-                == 0) {
-                self->m_armed = true;
-                self->uncorkWhenReady();
-            }
-        } else if (state == PA_STREAM_FAILED) {
-            self->m_failed = true;
-        }
-    }
-
-    // The request that makes the bell heard goes only to a server that has just answered:
-    // one that stops first never holds it, and so can never play it after the window's
-    // bell. A server that stalls for longer than a round trip only delays the answer.
-    void uncorkWhenReady()
-    {
-        if (m_ring.id == 0 || m_ring.asked || !m_armed || !m_stream)
-            return;
-        m_ring.asked = true;
-        if (pa_operation *operation =
-                pa_stream_update_timing_info(m_stream.get(), &BellWorker::answered, this))
-            pa_operation_unref(operation);
-        else
-            m_failed = true;
-    }
-
-    static void answered(pa_stream *stream, int success, void *data)
-    {
-        auto *self = static_cast<BellWorker *>(data);
-        if (self->m_ring.id == 0 || self->m_stream.get() != stream || self->m_ring.uncorked)
-            return;
-        if (!success) {
-            self->m_failed = true;
-            return;
-        }
-        // Taken over meanwhile: step() drops the server, which never hears of this ring.
-        if (!self->commit(self->m_ring.id))
-            return;
-        // From here the server may play it however late it reads the request, so nothing
-        // else rings until it answers, fails, or stays silent past CommittedPatience.
-        self->m_ring.uncorked = true;
-        self->m_ring.deadline =
-            self->m_ring.due + std::chrono::milliseconds(Bell::CommittedPatience);
-        if (pa_operation *operation = pa_stream_cork(stream, 0, &BellWorker::uncorked, self))
-            pa_operation_unref(operation);
-        else
-            self->m_failed = true;
-    }
-
-    static void uncorked(pa_stream *stream, int success, void *data)
-    {
-        auto *self = static_cast<BellWorker *>(data);
-        if (self->m_ring.id == 0 || self->m_stream.get() != stream)
-            return;
-        if (!success) {
-            self->m_failed = true;
-            return;
-        }
-        // Playing: the ring is heard. The stream plays on until drained, and the next ring
-        // gets a fresh one, made ready now.
-        self->m_playing.push_back(std::move(self->m_stream));
-        self->m_armed = false;
-        if (pa_operation *operation = pa_stream_drain(stream, &BellWorker::drained, self))
-            pa_operation_unref(operation);
-        self->finish(true, Bell::Sound::SoundServer);
-        if (self->m_streamAt == Bell::StreamAt::Prepare)
-            self->makeStream();
-    }
-
-    static void drained(pa_stream *stream, int, void *data)
-    {
-        auto *self = static_cast<BellWorker *>(data);
-        std::erase_if(self->m_playing,
-                      [stream](const Handles::Stream &s) { return s.get() == stream; });
-    }
-
-    // A bell still playing stops: its stream goes, and ALSA's sound is cancelled.
+    // A bell still playing stops, whichever way it went.
     void silence()
     {
-        m_playing.clear();
+        m_server->silence();
         m_alsa.stop();
     }
 
-    void dropServer()
+    // --- ServerPlayer::Listener --------------------------------------------------------------
+
+    // Before the request that starts the server's bell: false if the window has taken it.
+    bool mayStart() override
     {
-        m_playing.clear();
-        m_stream.reset();
-        m_armed = false;
-        m_context.reset();
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_book.commit(m_ring.id))
+                return false;
+        }
+        // From here the server may play it however late it reads the request, so nothing
+        // else rings until it answers, fails, or stays silent past CommittedPatience.
+        m_ring.deadline = m_ring.due + std::chrono::milliseconds(Bell::CommittedPatience);
+        return true;
     }
 
-    // --- without a server ------------------------------------------------------------------
+    void heard() override { finish(true, Bell::Sound::SoundServer); }
+
+    // --- without a server ----------------------------------------------------------------
 
     void ringThroughAlsa()
     {
         if (!claim(m_ring.id)) {
-            m_ring = {};
+            endRing();
             return;
         }
         const bool heard = loadSamples() && m_alsa.start(m_samples);
@@ -427,17 +277,23 @@ private:
     {
         if (!std::exchange(m_triedSamples, true)) {
             const std::string file = themeSound("bell");
-            if (!file.empty() && decode(file, m_samples) == Decoded::Bell)
-                m_format = { PA_SAMPLE_S16NE, uint32_t(m_samples.rate),
-                             uint8_t(m_samples.channels) };
+            if (!file.empty())
+                decode(file, m_samples);
         }
         return m_samples.frames() > 0;
+    }
+
+    void endRing()
+    {
+        m_ring = {};
+        m_server->endRing();
     }
 
     // Tells the window, unless it has already rung this one itself.
     void finish(bool heard, Bell::Sound sound)
     {
-        const quint64 ring = std::exchange(m_ring, {}).id;
+        const quint64 ring = m_ring.id;
+        endRing();
         std::lock_guard lock(m_mutex);
         if (!m_book.finish(ring)) {
             if (heard && sound == Bell::Sound::Alsa)
@@ -453,14 +309,13 @@ private:
     // After the callbacks of one pass: a failure seen there sends the current ring on.
     void handleFailure()
     {
-        if (!m_failed)
+        if (!m_server->takeFailure())
             return;
-        m_failed = false;
-        const bool wasUncorked = m_ring.uncorked;
-        dropServer();
+        const bool started = m_server->started();
+        m_server->drop();
         if (m_ring.id == 0)
             return;
-        if (wasUncorked) {
+        if (started) {
             // Lost mid-ring: no second try, which could sound twice.
             finish(false, Bell::Sound::WindowSystemBell);
             return;
@@ -468,17 +323,10 @@ private:
         ringThroughAlsa();
     }
 
-    static constexpr int FeedInterval = 20; // ms
-
     const Bell::StreamAt m_streamAt;
     Samples m_samples;
-    pa_sample_spec m_format {};
     bool m_triedSamples = false;
-    Handles::Context m_context;
-    Handles::Stream m_stream; // made ready for the next ring
-    std::vector<Handles::Stream> m_playing; // rung, until drained
-    bool m_armed = false;
-    bool m_failed = false;
+    std::optional<ServerPlayer> m_server; // made with the main loop
     AlsaPlayer m_alsa;
     CurrentRing m_ring;
     std::deque<Request> m_waiting;
