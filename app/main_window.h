@@ -13,6 +13,7 @@
 // the resolution of the window's screen. The Bell rings on a thread of its own; Attention
 // signals the end outside the window when the window is not the active one. While counting,
 // the SleepInhibitor keeps the machine awake and the LauncherEntry shows the progress.
+// ARCHITECTURE.md has the whole layout and the path of a ring.
 
 #include "countdown/countdown_ops.h"
 #include "desktop/launcher_entry.h"
