@@ -61,7 +61,7 @@ for _ in $(seq 100); do
 done
 sleep 2
 heard=$(grep '^announcement' "$tmp/heard" || true)
-[[ $heard == "announcement Time is up" ]] || fail "heard: '${heard:-nothing}'"
+[[ $heard == "announcement Time is up" ]] || fail "heard: '${heard:-nothing}'; listener: $(cat "$tmp/listener.log"); program: $(cat "$tmp/program.log"); launcher: $(cat "$tmp/launcher.log")"
 kill "$app"
 wait "$app" || fail "the program ended with status $?: $(cat "$tmp/program.log")"
 echo "one announcement, \"Time is up\""

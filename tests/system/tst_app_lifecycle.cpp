@@ -25,6 +25,7 @@ namespace {
 
 int runChild(int argc, char *argv[], const QByteArray &scenario)
 {
+    Startup::prepareEnvironment(); // as main does
     QApplication app(argc, argv);
     int status = 0;
     {

@@ -288,7 +288,9 @@ private Q_SLOTS:
     void suspendIsHeldWhereItTakesEffect_data();
     void suspendIsHeldWhereItTakesEffect();
     void noInhibitorOutlivesAStormOfClicks();
+#ifdef TOCKALOO_GNOME_SESSION_BUILTIN
     void suspendIsHeldByARealGnomeSession();
+#endif
     void launcherShowsTheCountdown();
     void windowKeepsItsSize();
     void signalsEndTheProgramAsClosingDoes_data();
@@ -528,6 +530,7 @@ QVariantMap progress(double fraction)
 const QVariantMap progressHidden { { QStringLiteral("progress-visible"), false } };
 } // namespace
 
+#ifdef TOCKALOO_GNOME_SESSION_BUILTIN
 namespace {
 // gnome-session itself, started --builtin on the test's bus with a session of no components,
 // and a second private bus as the system bus, which it needs to start.
@@ -609,6 +612,8 @@ void TestDesktop::suspendIsHeldByARealGnomeSession()
     control<QPushButton>(*m_window, "Command2")->click();
     QTRY_VERIFY(!isInhibited());
 }
+
+#endif
 
 // Progress from Start, each tick, hidden at Stop and the end; urgent at an end nobody saw,
 // until the window is active again.
