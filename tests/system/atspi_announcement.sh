@@ -12,7 +12,8 @@ here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/../support/require_tools.sh"
 source "$here/../support/private_x.sh"
 launcher=/usr/libexec/at-spi-bus-launcher
-require_tools Xvfb xdotool dbus-daemon dbus-send python3 "$launcher"
+settings=/usr/libexec/dconf-service
+require_tools Xvfb xdotool dbus-daemon dbus-send python3 "$launcher" "$settings"
 python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null \
     || missing "libatspi's Python binding"
 
@@ -24,6 +25,10 @@ export XDG_RUNTIME_DIR=$tmp/runtime
 bus=$(dbus-daemon --config-file="$here/../support/private-bus.conf" --fork --print-address=1 --print-pid=1)
 export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
 private_x_children+=("${bus##*$'\n'}")
+# The launcher keeps "screen reader enabled" in the desktop's settings, which dconf's service
+# holds: started here, since the private bus activates nothing.
+"$settings" >"$tmp/settings.log" 2>&1 &
+private_x_children+=("$!")
 "$launcher" --launch-immediately >"$tmp/launcher.log" 2>&1 &
 private_x_children+=("$!")
 for _ in $(seq 100); do

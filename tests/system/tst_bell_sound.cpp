@@ -627,7 +627,7 @@ void TestBellSound::themeBellsOfEveryShape_data()
     QTest::newRow("8 channels") << 8 << 48000 << 0.2 << "server";
     // What no server takes goes to ALSA at once, which converts it where it has a device (or
     // the sound server behind its default one), else the windowing system's bell.
-    QTest::newRow("a rate above any server's") << 1 << 768000 << 0.2 << "not the server";
+    QTest::newRow("a rate above any server's") << 1 << 1536000 << 0.2 << "not the server";
     // No bell: the windowing system's, at once, and nothing that plays for 12 s.
     QTest::newRow("longer than 10 s") << 1 << 8000 << 12.0 << "nowhere";
 }
