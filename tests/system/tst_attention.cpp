@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The signal outside the window at the end of a countdown, on a private session bus
-// (dbus-daemon --session) with a stand-in for the desktop's notification service.
+// (tests/support/private-bus.conf, which starts no service) with a stand-in for the desktop's
+// notification service.
 #include "app/environment.h"
 #include "base/config.h"
 #include "countdown/timer_state.h"
