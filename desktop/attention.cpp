@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
-#include <QWindow>
 
 Attention::Attention(QWidget *window, LauncherEntry &launcher)
     : QObject(window)

@@ -11,7 +11,6 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
 

@@ -123,8 +123,7 @@ void SleepInhibitor::askPortal(quint64 ask, int place)
     m_pendingRequest =
         QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
     m_nextPlace = place + 1;
-    bus.connect(Portal, m_pendingRequest, PortalRequest, QStringLiteral("Response"), this,
-                SLOT(portalResponse(uint, QVariantMap, QDBusMessage)));
+    listen(m_pendingRequest, true);
     m_portalPatience->start();
 
     const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
@@ -149,14 +148,29 @@ void SleepInhibitor::askPortal(quint64 ask, int place)
                 // A portal older than handle tokens chose a handle of its own.
                 const QString handle = reply.value().path();
                 if (handle != predicted) {
-                    QDBusConnection session = QDBusConnection::sessionBus();
-                    session.disconnect(Portal, predicted, PortalRequest, QStringLiteral("Response"),
-                                       this, SLOT(portalResponse(uint, QVariantMap, QDBusMessage)));
+                    listen(predicted, false);
                     m_pendingRequest = handle;
-                    session.connect(Portal, handle, PortalRequest, QStringLiteral("Response"), this,
-                                    SLOT(portalResponse(uint, QVariantMap, QDBusMessage)));
+                    listen(handle, true);
                 }
             });
+}
+
+void SleepInhibitor::listen(const QString &request, bool listening)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const auto slot = SLOT(portalResponse(uint, QVariantMap, QDBusMessage));
+    if (listening)
+        bus.connect(Portal, request, PortalRequest, QStringLiteral("Response"), this, slot);
+    else
+        bus.disconnect(Portal, request, PortalRequest, QStringLiteral("Response"), this, slot);
+}
+
+QString SleepInhibitor::stopWaiting()
+{
+    m_portalPatience->stop();
+    const QString request = std::exchange(m_pendingRequest, QString());
+    listen(request, false);
+    return request;
 }
 
 void SleepInhibitor::portalResponse(uint response, const QVariantMap &, const QDBusMessage &message)
@@ -170,11 +184,7 @@ void SleepInhibitor::portalResponded(uint response)
 {
     if (m_pendingRequest.isEmpty())
         return;
-    m_portalPatience->stop();
-    const QString request = std::exchange(m_pendingRequest, QString());
-    QDBusConnection::sessionBus().disconnect(Portal, request, PortalRequest,
-                                             QStringLiteral("Response"), this,
-                                             SLOT(portalResponse(uint, QVariantMap, QDBusMessage)));
+    const QString request = stopWaiting();
     if (response == 0) {
         granted(m_asks, { Way::Portal, 0, request });
         return;
@@ -197,14 +207,8 @@ void SleepInhibitor::release()
         return;
     m_holding = false;
     ++m_asks;
-    if (!m_pendingRequest.isEmpty()) {
-        m_portalPatience->stop();
-        const QString request = std::exchange(m_pendingRequest, QString());
-        QDBusConnection::sessionBus().disconnect(
-            Portal, request, PortalRequest, QStringLiteral("Response"), this,
-            SLOT(portalResponse(uint, QVariantMap, QDBusMessage)));
-        letGo({ Way::Portal, 0, request });
-    }
+    if (!m_pendingRequest.isEmpty())
+        letGo({ Way::Portal, 0, stopWaiting() });
     if (const std::optional<Held> held = std::exchange(m_held, std::nullopt))
         letGo(*held);
 }

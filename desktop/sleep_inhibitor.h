@@ -56,6 +56,10 @@ private:
     void ask(quint64 ask, int place);
     void askPortal(quint64 ask, int place);
     void portalResponded(uint response);
+    // Listens for a portal request's Response, or no longer.
+    void listen(const QString &request, bool listening);
+    // Stops waiting for the request's Response, and gives its handle.
+    QString stopWaiting();
     void granted(quint64 ask, const Held &held);
     // Whether the answer to that ask still matters.
     bool current(quint64 ask) const { return m_holding && ask == m_asks; }

@@ -3,7 +3,6 @@
 
 #include "sound/bell.h"
 
-#include "base/config.h"
 #include "sound/alsa_player.h"
 #include "sound/handles.h"
 #include "sound/ring_book.h"
@@ -21,7 +20,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <mutex>

@@ -40,8 +40,6 @@ public:
     // The worker is done with a ring: true if it is the one to tell the window, false if the
     // window has rung it already.
     bool finish(quint64 ring);
-    // The worker quits: nothing is pending any more.
-    void clear() { m_rings.clear(); }
 
     std::optional<State> state(quint64 ring) const;
 
