@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 
+#include "app/language.h"
 #include "app/messages.h"
 #include "base/config.h"
 
@@ -17,14 +18,18 @@ namespace Startup {
 
 namespace {
 
-constexpr char Usage[] =
-    "Usage: tockaloo [--help | --version]\n"
-    "\n"
-    "A countdown timer of up to sixty seconds or sixty minutes, with a turning dial.\n"
-    "It takes no other arguments; see tockaloo(1).\n"
-    "\n"
-    "  -h, --help   show this help and exit\n"
-    "  --version    show the version and exit\n";
+QString usage()
+{
+    return Language::translate("Startup",
+                               "Usage: tockaloo [--help | --version]\n"
+                               "\n"
+                               "A countdown timer of up to sixty seconds or sixty minutes, with a "
+                               "turning dial.\n"
+                               "It takes no other arguments; see tockaloo(1).\n"
+                               "\n"
+                               "  -h, --help   show this help and exit\n"
+                               "  --version    show the version and exit\n");
+}
 
 // An argument echoed into a message, with control characters escaped: a newline or a
 
@@ -33,7 +38,8 @@ int finishOutput()
 {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return 0;
-    std::fprintf(stderr, "tockaloo: write error: %s\n", std::strerror(errno));
+    printLine(Language::translate("Startup", "write error: %1")
+                  .arg(QString::fromLocal8Bit(std::strerror(errno))));
     return 1;
 }
 
@@ -56,18 +62,21 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
     parser.addOption(version);
 
     QString error;
+    // Qt's own texts are not translated before the application exists; the usual one is ours.
     if (!parser.parse(arguments))
-        error = parser.errorText();
+        error = parser.unknownOptionNames().isEmpty()
+                    ? parser.errorText()
+                    : Language::translate("Startup", "Unknown option '%1'.")
+                          .arg(parser.unknownOptionNames().first());
     else if (!parser.positionalArguments().isEmpty())
-        error =
-            QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().first());
+        error = Language::translate("Startup", "unexpected argument '%1'.")
+                    .arg(parser.positionalArguments().first());
     if (!error.isEmpty()) {
-        std::fprintf(stderr, "tockaloo: %s Try 'tockaloo --help'.\n",
-                     qUtf8Printable(escaped(error)));
+        printLine(Language::translate("Startup", "%1 Try 'tockaloo --help'.").arg(escaped(error)));
         return 2;
     }
     if (parser.isSet(help))
-        std::fputs(Usage, stdout);
+        std::fputs(qUtf8Printable(usage()), stdout);
     else if (parser.isSet(version))
         std::printf("tockaloo %s\n", TOCKALOO_VERSION);
     else // "--" alone ends the options and gives no argument.

@@ -3,6 +3,7 @@
 
 #include "app/environment.h"
 
+#include "app/language.h"
 #include "app/messages.h"
 #include "app/probe.h"
 #include "sound/bell.h"
@@ -36,10 +37,9 @@ constexpr rlim_t MinimumStack = 256 * 1024;
 constexpr double MinimumScaleFactor = 0.25;
 constexpr double MaximumScaleFactor = 8;
 
-[[noreturn]] void failStartUp(const char *format, unsigned long long a, unsigned long long b,
-                              unsigned long long c = 0)
+[[noreturn]] void failStartUp(const QString &line)
 {
-    std::fprintf(stderr, format, a, b, c);
+    printLine(line);
     std::fflush(stderr);
     _exit(1);
 }
@@ -73,10 +73,11 @@ void ensureFileDescriptors()
         getrlimit(RLIMIT_NOFILE, &files);
     }
     if (files.rlim_cur != RLIM_INFINITY && files.rlim_cur < open + MinimumFreeFiles)
-        failStartUp("tockaloo: too few free file descriptors (%llu of ulimit -n %llu): at least "
-                    "%llu needed\n",
-                    files.rlim_cur > open ? files.rlim_cur - open : 0, files.rlim_cur,
-                    MinimumFreeFiles);
+        failStartUp(Language::translate("Startup", "too few free file descriptors (%1 of ulimit -n "
+                                                   "%2): at least %3 needed")
+                        .arg(files.rlim_cur > open ? files.rlim_cur - open : 0)
+                        .arg(files.rlim_cur)
+                        .arg(MinimumFreeFiles));
 }
 
 void ensureStack()
@@ -84,8 +85,10 @@ void ensureStack()
     rlimit stack {};
     if (getrlimit(RLIMIT_STACK, &stack) == 0 && stack.rlim_cur != RLIM_INFINITY
         && stack.rlim_cur < MinimumStack)
-        failStartUp("tockaloo: the stack is too small (ulimit -s %llu): at least %llu needed\n",
-                    stack.rlim_cur / 1024, MinimumStack / 1024);
+        failStartUp(Language::translate("Startup",
+                                        "the stack is too small (ulimit -s %1): at least %2 needed")
+                        .arg(stack.rlim_cur / 1024)
+                        .arg(MinimumStack / 1024));
 }
 
 // Qt switches a locale that is not UTF-8 (no LANG at all, LANG=C) to C.UTF-8 itself, and
@@ -145,10 +148,9 @@ void prepareEnvironment()
         const double factor = value.toDouble(&ok);
         if (!ok || !std::isfinite(factor) || factor < MinimumScaleFactor
             || factor > MaximumScaleFactor) {
-            std::fprintf(stderr,
-                         "tockaloo: warning: ignoring QT_SCALE_FACTOR=%s: not a number from "
-                         "0.25 to 8\n",
-                         qUtf8Printable(escaped(QString::fromLocal8Bit(value))));
+            printLine(Language::translate("Startup", "warning: ignoring QT_SCALE_FACTOR=%1: not a "
+                                                     "number from 0.25 to 8")
+                          .arg(escaped(QString::fromLocal8Bit(value))));
             qunsetenv("QT_SCALE_FACTOR");
         }
     }

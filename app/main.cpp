@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/environment.h"
 #include "app/exit.h"
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/messages.h"
 #include "app/signals.h"
@@ -15,6 +16,7 @@
 
 int main(int argc, char *argv[])
 {
+    Language::load();
     if (const std::optional<int> status = Startup::handleCommandLine(argc, argv))
         return *status;
     Startup::prepareEnvironment();
@@ -27,6 +29,7 @@ int main(int argc, char *argv[])
     Startup::PlatformGuard guard;
     QApplication app(qtArgc, qtArgv);
     guard.started();
+    Language::install();
 
     QApplication::setApplicationName(QStringLiteral("Tockaloo"));
     QApplication::setApplicationVersion(QStringLiteral(TOCKALOO_VERSION));

@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 
 #include "app/picture_box.h"
+#include "app/slider_accessible.h"
 #include "base/checked_arith.h"
 #include "desktop/attention.h"
 #include "desktop/sleep_inhibitor.h"
@@ -116,6 +117,7 @@ Form1::Form1(Bell::StreamAt streamAt, QWidget *parent)
     windowFont.setPointSizeF(8.25);
     setFont(windowFont);
 
+    // The dial's pointer, not a word.
     Label1 = makeLabel(this, "Label1", QStringLiteral("V"), { 115, 0, 25, 20 });
     Label1->setFont(arialBold(14.25));
 
@@ -125,6 +127,7 @@ Form1::Form1(Bell::StreamAt streamAt, QWidget *parent)
     Picture1->setFocusPolicy(Qt::NoFocus);
     Picture1->hide();
 
+    SliderAccessible::install("Slider1");
     Slider1 = place(new QSlider(Qt::Horizontal, this), "Slider1", { 16, 248, 241, 17 });
     Slider1->setRange(0, 3600);
     Slider1->setValue(0);
@@ -137,27 +140,27 @@ Form1::Form1(Bell::StreamAt streamAt, QWidget *parent)
     // runs the slider operation once, and the time still follows the thumb while dragged.
     Slider1->setTracking(false);
 
-    Command2 = makeButton(this, "Command2", QStringLiteral("Start"), { 16, 280, 97, 33 });
-    Command3 = makeButton(this, "Command3", QStringLiteral("Reset"), { 168, 280, 73, 33 });
+    Command2 = makeButton(this, "Command2", Countdown::tr("Start"), { 16, 280, 97, 33 });
+    Command3 = makeButton(this, "Command3", tr("Reset"), { 168, 280, 73, 33 });
 
     Text2 = makeBox(this, "Text2", { 256, 8, 65, 28 });
     Text1 = makeBox(this, "Text1", { 336, 8, 65, 30 });
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Minutes"), { 256, 40, 73, 17 });
-    Label4 = makeLabel(this, "Label4", QStringLiteral("Seconds"), { 344, 40, 49, 17 });
-    Label6 = makeLabel(this, "Label6", QStringLiteral("Run Time"), { 288, 64, 81, 17 });
+    Label2 = makeLabel(this, "Label2", tr("Minutes"), { 256, 40, 73, 17 });
+    Label4 = makeLabel(this, "Label4", tr("Seconds"), { 344, 40, 49, 17 });
+    Label6 = makeLabel(this, "Label6", tr("Run Time"), { 288, 64, 81, 17 });
     Label6->setFont(arialBold(9.75));
 
     Text3 = makeBox(this, "Text3", { 256, 104, 73, 25 });
     Text4 = makeBox(this, "Text4", { 336, 104, 73, 25 });
-    Label5 = makeLabel(this, "Label5", QStringLiteral("Minutes"), { 256, 136, 73, 17 });
-    Label3 = makeLabel(this, "Label3", QStringLiteral("Seconds"), { 336, 136, 49, 17 });
-    Label7 = makeLabel(this, "Label7", QStringLiteral("Set Time"), { 288, 160, 81, 17 });
+    Label5 = makeLabel(this, "Label5", tr("Minutes"), { 256, 136, 73, 17 });
+    Label3 = makeLabel(this, "Label3", tr("Seconds"), { 336, 136, 49, 17 });
+    Label7 = makeLabel(this, "Label7", tr("Set Time"), { 288, 160, 81, 17 });
     Label7->setFont(arialBold(9.75));
 
-    Command1 = makeButton(this, "Command1", QStringLiteral("Seconds"), { 272, 200, 105, 33 });
+    Command1 = makeButton(this, "Command1", Countdown::tr("Seconds"), { 272, 200, 105, 33 });
     Label8 = makeLabel(this, "Label8",
-                       QStringLiteral("Select slider, then use slider and arrow keys to adjust "
-                                      "time. Button shows mode, Seconds or Minutes."),
+                       tr("Select slider, then use slider and arrow keys to adjust time. "
+                          "Button shows mode, Seconds or Minutes."),
                        { 272, 256, 129, 81 });
     Label8->setFont(arialBold(9));
     Label8->setWordWrap(true);
@@ -169,12 +172,12 @@ Form1::Form1(Bell::StreamAt streamAt, QWidget *parent)
     Timer1->setTimerType(Qt::PreciseTimer);
 
     // What a screen reader says; the buttons and labels speak their own texts.
-    Picture2->setAccessibleName(QStringLiteral("Dial"));
-    Slider1->setAccessibleName(QStringLiteral("Set time"));
-    Text1->setAccessibleName(QStringLiteral("Run time seconds"));
-    Text2->setAccessibleName(QStringLiteral("Run time minutes"));
-    Text3->setAccessibleName(QStringLiteral("Set time minutes"));
-    Text4->setAccessibleName(QStringLiteral("Set time seconds"));
+    Picture2->setAccessibleName(tr("Dial"));
+    Slider1->setAccessibleName(tr("Set time"));
+    Text1->setAccessibleName(tr("Run time seconds"));
+    Text2->setAccessibleName(tr("Run time minutes"));
+    Text3->setAccessibleName(tr("Set time minutes"));
+    Text4->setAccessibleName(tr("Set time seconds"));
 
     QWidget *tabChain[] = { Picture2, Slider1,  Text1, Text2, Command1,
                             Command2, Command3, Text3, Text4 };
@@ -185,7 +188,10 @@ Form1::Form1(Bell::StreamAt streamAt, QWidget *parent)
     for (QPushButton *button : { Command1, Command2, Command3 })
         button->installEventFilter(this);
 
-    connect(Command1, &QPushButton::clicked, this, [this] { m_countdown.modeSwitch(); });
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        m_countdown.modeSwitch();
+        describeSetTime();
+    });
     // Either button stops a bell still ringing from the last end.
     connect(Command2, &QPushButton::clicked, this, [this] {
         m_bell.silence();
@@ -200,10 +206,17 @@ Form1::Form1(Bell::StreamAt streamAt, QWidget *parent)
         if (timerState().Stopped == 0)
             m_launcher.showProgress(runFraction(timerState()));
     });
-    connect(Slider1, &QSlider::valueChanged, this, [this] { m_countdown.slider(); });
-    connect(Slider1, &QSlider::sliderMoved, this, [this] { m_countdown.slider(); });
+    connect(Slider1, &QSlider::valueChanged, this, [this] {
+        m_countdown.slider();
+        describeSetTime();
+    });
+    connect(Slider1, &QSlider::sliderMoved, this, [this] {
+        m_countdown.slider();
+        describeSetTime();
+    });
 
     m_countdown.load();
+    describeSetTime();
 }
 
 Form1::~Form1()
@@ -212,6 +225,30 @@ Form1::~Form1()
     // more. The inhibitor and the notification go with their owners.
     m_launcher.hideProgress();
     m_launcher.setUrgent(false);
+}
+
+QString Form1::timeInWords(qint32 minutes, qint32 seconds)
+{
+    const QString secondsText = tr("%n second(s)", nullptr, seconds);
+    if (minutes == 0)
+        return secondsText;
+    const QString minutesText = tr("%n minute(s)", nullptr, minutes);
+    if (seconds == 0)
+        return minutesText;
+    //: A time of minutes and seconds: "1 minute 30 seconds"
+    return tr("%1 %2").arg(minutesText, secondsText);
+}
+
+void Form1::describeSetTime()
+{
+    // The time the thumb stands for, in the mode's units, as the slider operation reads it.
+    const qint32 position = Slider1->sliderPosition();
+    const QString words = timerState().Mode == MinutesMode
+                              ? timeInWords(position / 60, position % 60)
+                              : timeInWords(0, position / 60);
+    // Set again only when it changes, as a screen reader speaks every change.
+    if (Slider1->accessibleDescription() != words)
+        Slider1->setAccessibleDescription(words);
 }
 
 void Form1::ding()
@@ -224,14 +261,12 @@ void Form1::countdownFinished()
 {
     const TimerState &state = timerState();
     const QString setTime =
-        state.Mode == MinutesMode
-            ? QStringLiteral("%1:%2").arg(numberText(state.SetMinutes),
-                                          numberText(state.SetSeconds).rightJustified(2, u'0'))
-            : (state.SetSeconds == 1 ? QStringLiteral("1 second")
-                                     : numberText(state.SetSeconds) + QStringLiteral(" seconds"));
+        state.Mode == MinutesMode ? QStringLiteral("%1:%2").arg(
+            numberText(state.SetMinutes), numberText(state.SetSeconds).rightJustified(2, u'0'))
+                                  : tr("%n second(s)", nullptr, roundToInt32(state.SetSeconds));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Screen readers hear the end, never the ticks: the boxes change every second.
-    QAccessibleAnnouncementEvent announcement(this, QStringLiteral("Time is up"));
+    QAccessibleAnnouncementEvent announcement(this, Attention::tr("Time is up"));
     QAccessible::updateAccessibility(&announcement);
 #endif
     m_attention->countdownFinished(setTime);

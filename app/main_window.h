@@ -48,6 +48,8 @@ public:
     // The countdown the controls drive; tests and benchmarks run its operations directly.
     Countdown &countdown() { return m_countdown; }
     const TimerState &timerState() const { return m_countdown.state(); }
+    // "1 minute 30 seconds", in the user's language: what the slider says it is set to.
+    static QString timeInWords(qint32 minutes, qint32 seconds);
     Bell &bell() { return m_bell; }
 
 Q_SIGNALS:
@@ -62,6 +64,9 @@ protected:
 private:
     // Picks the dial pictures made for the screen's pixel ratio and draws the dial again.
     void followScreen();
+    // Tells assistive technology the set time in words; the slider's position is in units
+    // that change with the mode.
+    void describeSetTime();
 
     void setBoxText(Box box, const QString &text) override;
     void setStartStopCaption(const QString &caption) override;

@@ -3,6 +3,7 @@
 
 #include "app/messages.h"
 
+#include "app/language.h"
 #include "app/probe.h"
 #include "desktop/session_bus.h"
 
@@ -46,8 +47,10 @@ QByteArray displayNames()
     for (const char *variable : { "DISPLAY", "WAYLAND_DISPLAY" })
         if (!qEnvironmentVariableIsEmpty(variable))
             names << QByteArray(variable) + '=' + qgetenv(variable);
-    return names.isEmpty() ? QByteArray("neither DISPLAY nor WAYLAND_DISPLAY is set")
-                           : names.join(", ");
+    return names.isEmpty()
+               ? Language::translate("Startup", "neither DISPLAY nor WAYLAND_DISPLAY is set")
+                     .toLocal8Bit()
+               : names.join(", ");
 }
 
 namespace {
@@ -101,12 +104,12 @@ bool isThreadFailure(const QString &message)
 {
     lastWords().lock();
     const qsizetype open = message.indexOf(u'(');
-    const QString reason = open < 0 ? QStringLiteral("no reason given")
+    const QString reason = open < 0 ? Language::translate("Startup", "no reason given")
                                     : message.mid(open + 1).chopped(message.endsWith(u')') ? 1 : 0);
-    std::fprintf(stderr,
-                 "tockaloo: cannot start a thread (%s): raise the limit on processes (ulimit -u) "
-                 "or on memory (ulimit -v)\n",
-                 qUtf8Printable(reason));
+    printLine(Language::translate("Startup",
+                                  "cannot start a thread (%1): raise the limit on processes "
+                                  "(ulimit -u) or on memory (ulimit -v)")
+                  .arg(reason));
     std::fflush(stderr);
     _exit(1);
 }
@@ -125,15 +128,15 @@ void platformMessage(QtMsgType type, const QMessageLogContext &context, const QS
     const QByteArray held = heldText() + message.toLocal8Bit();
     releaseStandardError(false);
     if (held.contains("Could not find the Qt platform plugin"))
-        std::fprintf(stderr, "tockaloo: Qt has no platform plugin '%s' (QT_QPA_PLATFORM)\n",
-                     qgetenv("QT_QPA_PLATFORM").constData());
+        printLine(Language::translate("Startup", "Qt has no platform plugin '%1' (QT_QPA_PLATFORM)")
+                      .arg(QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"))));
     else if (message.contains(QLatin1String("platform plugin")))
-        std::fprintf(stderr,
-                     "tockaloo: cannot connect to a display (%s): start it in a graphical "
-                     "session, or under xvfb-run\n",
-                     displayNames().constData());
+        printLine(Language::translate("Startup",
+                                      "cannot connect to a display (%1): start it in a graphical "
+                                      "session, or under xvfb-run")
+                      .arg(QString::fromLocal8Bit(displayNames())));
     else
-        std::fprintf(stderr, "tockaloo: %s\n", qUtf8Printable(message.section(u'\n', 0, 0)));
+        printLine(message.section(u'\n', 0, 0));
     std::fflush(stderr);
     // Not an abort: there is nothing to debug, and no core to dump.
     _exit(1);
@@ -148,8 +151,8 @@ void runningMessage(QtMsgType type, const QMessageLogContext &context, const QSt
     if (message.startsWith(QLatin1String("The X11 connection broke"))
         || message.startsWith(QLatin1String("The Wayland connection"))) {
         lastWords().lock();
-        std::fprintf(stderr, "tockaloo: lost the connection to the display (%s)\n",
-                     displayNames().constData());
+        printLine(Language::translate("Startup", "lost the connection to the display (%1)")
+                      .arg(QString::fromLocal8Bit(displayNames())));
         std::fflush(stderr);
         _exit(1);
     }
@@ -197,8 +200,13 @@ void checkFonts()
 {
     const QFont arial(QStringLiteral("Arial"));
     if (QFontDatabase::families().isEmpty() || !QFontMetrics(arial).inFont(u'0'))
-        std::fputs("tockaloo: warning: no font can draw the window's texts; install the "
-                   "fonts-liberation package\n",
-                   stderr);
+        printLine(Language::translate("Startup",
+                                      "warning: no font can draw the window's texts; install the "
+                                      "fonts-liberation package"));
+}
+
+void printLine(const QString &line)
+{
+    std::fputs(qUtf8Printable(QStringLiteral("tockaloo: ") + line + u'\n'), stderr);
 }
 } // namespace Startup

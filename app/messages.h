@@ -32,6 +32,9 @@ private:
     PlatformGuard &operator=(const PlatformGuard &) = delete;
 };
 
+// Prints "tockaloo: " and the line to standard error.
+void printLine(const QString &line);
+
 // One warning line when no font can draw the window's texts.
 void checkFonts();
 

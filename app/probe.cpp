@@ -3,6 +3,7 @@
 
 #include "app/probe.h"
 
+#include "app/language.h"
 #include "app/messages.h"
 #include "desktop/session_bus.h"
 
@@ -328,8 +329,9 @@ Answer probeWayland()
 namespace {
 [[noreturn]] void silentDisplay(const QByteArray &names)
 {
-    std::fprintf(stderr, "tockaloo: cannot connect to a display (%s): it does not answer\n",
-                 names.constData());
+    Startup::printLine(
+        Language::translate("Startup", "cannot connect to a display (%1): it does not answer")
+            .arg(QString::fromLocal8Bit(names)));
     std::fflush(stderr);
     _exit(1);
 }
@@ -356,10 +358,11 @@ void checkDisplayAndBus()
                 // A compositor gone (a stale variable) beside a working X display: X, quietly;
                 // one that hangs is worth a line.
                 if (answer == Answer::Silent)
-                    std::fprintf(stderr,
-                                 "tockaloo: warning: the Wayland compositor does not answer "
-                                 "(%s): using the X display\n",
-                                 wayland.constData());
+                    Startup::printLine(
+                        Language::translate("Startup",
+                                            "warning: the Wayland compositor does not answer "
+                                            "(%1): using the X display")
+                            .arg(QString::fromLocal8Bit(wayland)));
                 qputenv("QT_QPA_PLATFORM", "xcb");
             }
         }
@@ -380,13 +383,12 @@ void checkDisplayAndBus()
         return;
     const Answer answer = probeBus(bus);
     if (answer == Answer::Silent) {
-        std::fprintf(
-            stderr,
-            "tockaloo: warning: the session bus does not answer "
-            "(DBUS_SESSION_BUS_ADDRESS=%s): no accessibility, notifications or sleep "
-            "inhibitor\n",
-            qUtf8Printable(Startup::escaped(QString::fromLocal8Bit(
-                bus.isEmpty() ? "unix:path=" + qgetenv("XDG_RUNTIME_DIR") + "/bus" : bus))));
+        Startup::printLine(
+            Language::translate("Startup", "warning: the session bus does not answer "
+                                           "(DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, "
+                                           "notifications or sleep inhibitor")
+                .arg(Startup::escaped(QString::fromLocal8Bit(
+                    bus.isEmpty() ? "unix:path=" + qgetenv("XDG_RUNTIME_DIR") + "/bus" : bus))));
         qputenv("DBUS_SESSION_BUS_ADDRESS", SessionBus::NoBus);
     } else if (answer == Answer::Unreachable) {
         qputenv("DBUS_SESSION_BUS_ADDRESS", SessionBus::NoBus);

@@ -3,6 +3,8 @@
 
 #include "base/checked_arith.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <QtNumeric>
 
 #include <cmath>
@@ -12,7 +14,9 @@
 
 void raiseRuntimeError(const char *what)
 {
-    std::fprintf(stderr, "tockaloo: run-time error: %s\n", what);
+    // What failed is for a bug report, and stays as written.
+    const QString line = QCoreApplication::translate("CheckedArith", "run-time error: %1");
+    std::fprintf(stderr, "tockaloo: %s\n", qUtf8Printable(line.arg(QString::fromUtf8(what))));
     std::fflush(stderr);
     // No unwinding: the window and its timer must not run another step with a bad value.
     std::_Exit(EXIT_FAILURE);

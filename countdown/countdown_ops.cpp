@@ -34,13 +34,13 @@ void Countdown::startStop()
 {
     m_state.Stopped = m_state.Stopped == 1 ? 0 : 1;
     if (m_state.Stopped == 1) {
-        m_controls.setStartStopCaption(QStringLiteral("Start"));
+        m_controls.setStartStopCaption(tr("Start"));
         m_controls.setTimerEnabled(false);
         m_controls.countdownStopped();
         return;
     }
     if (hasTimeLeft()) {
-        m_controls.setStartStopCaption(QStringLiteral("Stop"));
+        m_controls.setStartStopCaption(tr("Stop"));
         m_controls.countdownStarted();
         m_controls.setTimerEnabled(true);
         return;
@@ -118,7 +118,7 @@ void Countdown::modeSwitch()
     redrawDial();
     m_state.Mode = m_state.Mode == MinutesMode ? SecondsMode : MinutesMode;
     const bool minutes = m_state.Mode == MinutesMode;
-    m_controls.setModeCaption(minutes ? QStringLiteral("Minutes") : QStringLiteral("Seconds"));
+    m_controls.setModeCaption(minutes ? tr("Minutes") : tr("Seconds"));
     m_controls.setSliderSingleStep(minutes ? 1 : 60);
 }
 

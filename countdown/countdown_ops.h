@@ -5,6 +5,8 @@
 
 #include "countdown/timer_state.h"
 
+#include <QCoreApplication>
+
 class DialSurface;
 class QString;
 
@@ -44,6 +46,9 @@ protected:
 // the Start/Stop caption; only modeSwitch() changes Mode, the mode caption and the small step.
 class Countdown
 {
+    // The captions it sets are in the user's language.
+    Q_DECLARE_TR_FUNCTIONS(Countdown)
+
 public:
     Countdown(CountdownControls &controls, DialSurface &shownDial, const DialSurface &sourceDial);
 

@@ -32,8 +32,8 @@ void Attention::countdownFinished(const QString &setTime)
     QApplication::alert(m_window);
     m_waylandAttention.request();
     m_launcher.setUrgent(true);
-    Notifications::instance().show(QStringLiteral("Time is up"),
-                                   QStringLiteral("The countdown of %1 has ended.").arg(setTime));
+    Notifications::instance().show(tr("Time is up"),
+                                   tr("The countdown of %1 has ended.").arg(setTime));
 }
 
 void Attention::withdraw()

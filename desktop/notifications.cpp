@@ -64,8 +64,8 @@ void Notifications::show(const QString &summary, const QString &body)
     hints.insert(QStringLiteral("category"), QStringLiteral("x-tockaloo.countdown"));
     // The default action is the notification's body clicked; servers show no button for it.
     notify << QStringLiteral("Tockaloo") << uint(0) << QStringLiteral(TOCKALOO_APP_ID) << summary
-           << body << QStringList { QStringLiteral("default"), QStringLiteral("Show Tockaloo") }
-           << hints << qint32(-1);
+           << body << QStringList { QStringLiteral("default"), tr("Show Tockaloo") } << hints
+           << qint32(-1);
     const quint64 sentAfter = m_withdrawals;
     auto *watcher = new QDBusPendingCallWatcher(bus->asyncCall(notify), this);
     m_owed << watcher;

@@ -29,7 +29,11 @@ const QString PowerManagerPath = QStringLiteral("/org/freedesktop/PowerManagemen
 const QString PowerManagerInterface = QStringLiteral("org.freedesktop.PowerManagement.Inhibit");
 const QString Portal = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString PortalRequest = QStringLiteral("org.freedesktop.portal.Request");
-const QString Reason = QStringLiteral("A countdown is running");
+// Shown by the desktop, in the user's language.
+QString reason()
+{
+    return SleepInhibitor::tr("A countdown is running");
+}
 // Suspend only, in both GNOME's and the portal's flags: not logout (1), user switch (2) or
 // idle (8), so the screen still blanks and locks.
 constexpr uint SuspendFlag = 4;
@@ -79,7 +83,7 @@ void SleepInhibitor::ask(quint64 ask, int place)
     case Way::SessionManager: {
         QDBusMessage call = QDBusMessage::createMethodCall(
             SessionManager, SessionManagerPath, SessionManager, QStringLiteral("Inhibit"));
-        call << QStringLiteral(TOCKALOO_APP_ID) << uint(x11 ? m_window->winId() : 0) << Reason
+        call << QStringLiteral(TOCKALOO_APP_ID) << uint(x11 ? m_window->winId() : 0) << reason()
              << SuspendFlag;
         callThen(call, ask, place, way);
         break;
@@ -87,7 +91,7 @@ void SleepInhibitor::ask(quint64 ask, int place)
     case Way::PowerManager: {
         QDBusMessage call = QDBusMessage::createMethodCall(
             PowerManager, PowerManagerPath, PowerManagerInterface, QStringLiteral("Inhibit"));
-        call << QStringLiteral("Tockaloo") << Reason;
+        call << QStringLiteral("Tockaloo") << reason();
         callThen(call, ask, place, way);
         break;
     }
@@ -132,7 +136,7 @@ void SleepInhibitor::askPortal(quint64 ask, int place)
         QStringLiteral("org.freedesktop.portal.Inhibit"), QStringLiteral("Inhibit"));
     call << (x11 ? QStringLiteral("x11:%1").arg(m_window->winId(), 0, 16) : QString())
          << SuspendFlag
-         << QVariantMap { { QStringLiteral("reason"), Reason },
+         << QVariantMap { { QStringLiteral("reason"), reason() },
                           { QStringLiteral("handle_token"), token } };
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, Patience), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,

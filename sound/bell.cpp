@@ -350,10 +350,10 @@ Bell::Bell(StreamAt streamAt, QObject *parent)
         // No thread to be had (a process limit): every ring is the windowing system's bell,
         // which never blocks.
         m_worker.reset();
-        std::fprintf(stderr,
-                     "tockaloo: warning: no thread for the sound (%s); the bell is the "
-                     "windowing system's\n",
-                     error.what());
+        const QString line = QCoreApplication::translate(
+            "Bell", "warning: no thread for the sound (%1); the bell is the windowing system's");
+        std::fprintf(stderr, "tockaloo: %s\n",
+                     qUtf8Printable(line.arg(QString::fromLocal8Bit(error.what()))));
     }
 }
 

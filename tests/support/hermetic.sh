@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: MIT
 # Runs one test in a world of its own, whatever desktop the developer runs the suite on: a
 # fresh home, XDG folders and runtime folder, no session bus (a test starts its own), and
-# none of the desktop's display or sound server. The locale is left as it is.
+# none of the desktop's display or sound server. The locale is left as it is, but the
+# program's texts are English in any of them (English first in LANGUAGE): the tests of other
+# languages ask for them.
 #   hermetic.sh FOLDER COMMAND...   FOLDER is emptied first and left for a look afterwards
 set -euo pipefail
 folder=$1
@@ -18,4 +20,5 @@ export DBUS_SESSION_BUS_ADDRESS=disabled:
 unset DISPLAY WAYLAND_DISPLAY XAUTHORITY PULSE_SERVER PULSE_COOKIE PULSE_RUNTIME_PATH \
     XDG_SESSION_TYPE XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION SESSION_MANAGER \
     AT_SPI_BUS_ADDRESS QT_QPA_PLATFORMTHEME
+export LANGUAGE=en
 exec "$@"

@@ -3,11 +3,13 @@
 
 #include "support/test_support.h"
 
+#include "app/language.h"
 #include "dial/dial_pictures.h"
 #include "dial/dial_surface.h"
 #include "support/private_bus.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QStyle>
@@ -16,6 +18,16 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+
+namespace {
+// Every test program takes the user's language as the program does (English under the
+// suite's LANGUAGE=en), with its plural forms: "1 second".
+void loadLanguage()
+{
+    Language::load();
+}
+} // namespace
+Q_COREAPP_STARTUP_FUNCTION(loadLanguage)
 
 namespace TestSupport {
 
