@@ -5,8 +5,10 @@
 //
 //   tockaloo-screenshot OUTPUT.png
 //
-// The build's "screenshot" target writes assets/screenshot.png.
+// The build's "screenshot" target writes assets/screenshot.png. The window is in the language
+// the environment asks for, as the program's is: LANGUAGE=de tockaloo-screenshot de.png.
 
+#include "app/language.h"
 #include "app/main_window.h"
 
 #include <QApplication>
@@ -19,7 +21,9 @@
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    Language::load();
     QApplication app(argc, argv);
+    Language::install();
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
         return 2;

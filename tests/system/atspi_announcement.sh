@@ -11,37 +11,15 @@ binary=$1
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/../support/require_tools.sh"
 source "$here/../support/private_x.sh"
-launcher=/usr/libexec/at-spi-bus-launcher
-settings=/usr/libexec/dconf-service
-require_tools Xvfb xdotool dbus-daemon dbus-send python3 "$launcher" "$settings"
-python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null \
-    || missing "libatspi's Python binding"
+source "$here/../support/private_atspi.sh"
+require_tools Xvfb xdotool
+require_atspi
 
 tmp=$(mktemp -d)
 trap 'clean_up_private_x "$tmp"' EXIT
+start_private_atspi "$tmp" || fail "no accessibility bus"
 
-mkdir -m 700 "$tmp/runtime"
-export XDG_RUNTIME_DIR=$tmp/runtime
-bus=$(dbus-daemon --config-file="$here/../support/private-bus.conf" --fork --print-address=1 --print-pid=1)
-export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
-private_x_children+=("${bus##*$'\n'}")
-# The launcher keeps "screen reader enabled" in the desktop's settings, which dconf's service
-# holds: started here, since the private bus activates nothing.
-"$settings" >"$tmp/settings.log" 2>&1 &
-private_x_children+=("$!")
-"$launcher" --launch-immediately >"$tmp/launcher.log" 2>&1 &
-private_x_children+=("$!")
-for _ in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-    sleep 0.05
-done
-# As a screen reader does when it starts: the desktop's applications then talk to the bus.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
-    variant:boolean:true >/dev/null || fail "no accessibility bus"
-
-python3 "$here/atspi_listener.py" 30 >"$tmp/heard" 2>"$tmp/listener.log" &
+"$atspi_python" "$here/atspi_listener.py" 30 >"$tmp/heard" 2>"$tmp/listener.log" &
 private_x_children+=("$!")
 for _ in $(seq 200); do
     grep -q '^listening' "$tmp/heard" && break

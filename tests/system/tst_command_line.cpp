@@ -132,6 +132,28 @@ void TestCommandLine::run_data()
     QTest::newRow("a word after --")
         << QStringList { "--", "now" } << offscreen << 2 << nothing
         << "tockaloo: unexpected argument 'now'\\. Try 'tockaloo --help'\\.\n";
+    // In the user's language from the first line; English, quietly, where there is none.
+    const QStringList german { QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+                               QStringLiteral("LANGUAGE"), QStringLiteral("LANG=de_DE.UTF-8") };
+    QTest::newRow("--help in German")
+        << QStringList { "--help" } << german << 0
+        << "Aufruf: tockaloo \\[--help \\| --version\\]\n(.*\n)+" << nothing;
+    QTest::newRow("--bogus in German")
+        << QStringList { "--bogus" } << german << 2 << nothing
+        << "tockaloo: Unbekannte Option »bogus«\\. »tockaloo --help« gibt weitere "
+           "Informationen\\.\n";
+    for (const char *locale : { "LANG=xx_YY.UTF-8", "LC_ALL=!!broken!!" })
+        QTest::addRow("locale %s: English, the window", locale)
+            << QStringList()
+            << QStringList { QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+                             QStringLiteral("LANGUAGE"), QLatin1String(locale) }
+            << KeepsRunning << nothing << nothing;
+    QTest::newRow("unknown locale: --help in English")
+        << QStringList { "--help" }
+        << QStringList { QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("LANGUAGE"),
+                         QStringLiteral("LANG=xx_YY.UTF-8") }
+        << 0 << "Usage: tockaloo \\[--help \\| --version\\]\n(.*\n)+" << nothing;
+
     // A newline or a terminal escape in an argument is shown, not obeyed.
     QTest::newRow("control characters")
         << QStringList { "--a\nb\x1b[31m\x7f" } << offscreen << 2 << nothing
