@@ -95,7 +95,14 @@ void ensureStack()
 // says so in four lines. Done here first, quietly; the language of messages stays.
 void ensureUtf8Locale()
 {
-    std::setlocale(LC_ALL, "");
+    if (!std::setlocale(LC_ALL, "")) {
+        // A locale this system does not have (LANG=xx_YY.UTF-8, a container without its
+        // locales): the C library then keeps every category at C. Said in UTF-8, quietly;
+        // the language was chosen from the variables already.
+        setenv("LC_ALL", "C.UTF-8", 1);
+        std::setlocale(LC_ALL, "");
+        return;
+    }
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0)
         return;
     if (const char *all = std::getenv("LC_ALL"); all && *all) {

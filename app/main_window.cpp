@@ -260,10 +260,11 @@ void Form1::ding()
 void Form1::countdownFinished()
 {
     const TimerState &state = timerState();
-    const QString setTime =
-        state.Mode == MinutesMode ? QStringLiteral("%1:%2").arg(
-            numberText(state.SetMinutes), numberText(state.SetSeconds).rightJustified(2, u'0'))
-                                  : tr("%n second(s)", nullptr, roundToInt32(state.SetSeconds));
+    QString setTime = tr("%n second(s)", nullptr, roundToInt32(state.SetSeconds));
+    if (state.Mode == MinutesMode) {
+        const QString seconds = numberText(state.SetSeconds).rightJustified(2, u'0');
+        setTime = QStringLiteral("%1:%2").arg(numberText(state.SetMinutes), seconds);
+    }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Screen readers hear the end, never the ticks: the boxes change every second.
     QAccessibleAnnouncementEvent announcement(this, Attention::tr("Time is up"));

@@ -7,12 +7,15 @@
 #                                it starts is in private_x_children, for clean_up_private_x
 atspi_launcher=/usr/libexec/at-spi-bus-launcher
 atspi_settings=/usr/libexec/dconf-service
-# Debian's own, which has libatspi's binding (not one of a Python version manager's).
-atspi_python=/usr/bin/python3
+# Debian's own Python, which has libatspi's binding (not one of a Python version manager's).
+atspi_python_binary=/usr/bin/python3
+atspi_python() {
+    "$atspi_python_binary" "$@"
+}
 
 require_atspi() {
-    require_tools dbus-daemon dbus-send "$atspi_python" "$atspi_launcher" "$atspi_settings"
-    "$atspi_python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null \
+    require_tools dbus-daemon dbus-send "$atspi_python_binary" "$atspi_launcher" "$atspi_settings"
+    atspi_python -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null \
         || missing "libatspi's Python binding"
 }
 

@@ -19,7 +19,7 @@ tmp=$(mktemp -d)
 trap 'clean_up_private_x "$tmp"' EXIT
 start_private_atspi "$tmp" || fail "no accessibility bus"
 
-"$atspi_python" "$here/atspi_listener.py" 30 >"$tmp/heard" 2>"$tmp/listener.log" &
+atspi_python "$here/atspi_listener.py" 30 >"$tmp/heard" 2>"$tmp/listener.log" &
 private_x_children+=("$!")
 for _ in $(seq 200); do
     grep -q '^listening' "$tmp/heard" && break

@@ -34,7 +34,7 @@ start() {
 seen() {
     local line
     for _ in $(seq 50); do
-        "$atspi_python" "$here/atspi_tree.py" "$app" >"$tmp/tree" 2>"$tmp/tree.log" || true
+        atspi_python "$here/atspi_tree.py" "$app" >"$tmp/tree" 2>"$tmp/tree.log" || true
         for line in "$@"; do
             grep -qxF -- "$line" "$tmp/tree" || continue 2
         done
@@ -63,7 +63,8 @@ seen "push button|Start||" "push button|Reset||" "label|Run Time||" "label|Set T
 slider_keys Right Right Right Right Right Right Right Right Right Right
 seen "slider|Set time|10 seconds|${qt68:+10 seconds}"
 mode_button
-slider_keys Home $(printf 'Right %.0s' $(seq 90))
+mapfile -t ninety < <(printf 'Right\n%.0s' $(seq 90))
+slider_keys Home "${ninety[@]}"
 seen "push button|Minutes||" "slider|Set time|1 minute 30 seconds|${qt68:+1 minute 30 seconds}"
 stop
 

@@ -1,25 +1,25 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tockaloo developers
 # SPDX-License-Identifier: MIT
-# Builds the Debian package as scripts/package does and holds it to Debian's checker:
-# lintian --pedantic finds no error and no warning, the installed program has no RUNPATH
-# and binds now, and the manual page renders without a warning.
-#   package_lintian.sh SOURCE_DIR BUILD_DIR
+# Builds the source and binary packages as scripts/package does (debian/, dh) and holds them
+# to Debian's checker: lintian --pedantic on the .changes finds no error, warning or info;
+# the installed program has no RUNPATH and binds now; the manual page renders without a
+# warning. scripts/check-package does the same from the source package in a clean root.
+#   package_lintian.sh SOURCE_DIR OUTPUT_DIR
 set -euo pipefail
 source=$1
-build=$2
+out=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/require_tools.sh"
-require_tools lintian dpkg-buildflags dpkg-shlibdeps readelf groff
+require_tools lintian dpkg-buildpackage dh readelf groff
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-rm -f "$build"/tockaloo_*.deb
-"$source/scripts/package" "$build" >"$tmp/build.log" 2>&1 || { cat "$tmp/build.log"; exit 1; }
-deb=$(ls "$build"/tockaloo_*.deb)
+deb=$("$source/scripts/package" "$out" 2>"$tmp/build.log") || { cat "$tmp/build.log"; exit 1; }
+changes=$(ls "$out"/tockaloo_*.changes)
 
-lintian --pedantic -E -I --fail-on error,warning "$deb" | tee "$tmp/lintian"
-if grep -E '^[EW]: ' "$tmp/lintian"; then
-    echo "lintian reports errors or warnings"
+lintian --pedantic -E -I --fail-on error,warning,info "$changes" | tee "$tmp/lintian"
+if grep -E '^[EWIX]: ' "$tmp/lintian"; then
+    echo "lintian reports something"
     exit 1
 fi
 
@@ -35,4 +35,4 @@ if zcat "$tmp/root/usr/share/man/man1/tockaloo.1.gz" | groff -man -ww -z 2>&1 | 
     echo "the manual page renders with warnings"
     exit 1
 fi
-echo "$(basename "$deb"): lintian clean, no run path, binds now, manual page renders"
+echo "$(basename "$changes"): lintian clean, no run path, binds now, manual page renders"

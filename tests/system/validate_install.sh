@@ -16,8 +16,16 @@ test -x "$prefix/bin/tockaloo"
 for size in 16 32 48 64 128 256; do
     test -s "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
 done
-test -s "$prefix/share/man/man1/tockaloo.1.gz"
-test -s "$prefix/share/doc/tockaloo/copyright"
+test -s "$prefix/share/man/man1/tockaloo.1"
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
+# Every language's texts, merged from the catalogues.
+for language in de es fr it ja nl pl pt_BR ru zh_CN; do
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=." "$prefix/share/applications/$id.desktop" \
+            || fail "no $key[$language] in the desktop entry"
+    done
+    [[ $(grep -c "xml:lang=\"$language\"" "$prefix/share/metainfo/$id.metainfo.xml") -ge 5 ]] \
+        || fail "the metainfo lacks texts in $language"
+done
 echo "installed files are valid"

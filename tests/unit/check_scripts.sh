@@ -9,9 +9,9 @@ require_tools shellcheck
 cd "$1"
 scripts=()
 while IFS= read -r -d '' file; do
-    if [[ $file == *.sh ]] || head -1 "$file" | grep -q '^#!.*bash'; then
+    if [[ $file == *.sh ]] || head -1 "$file" | grep -Eq '^#!.*[/ ](ba)?sh\b'; then
         scripts+=("$file")
     fi
-done < <(find .ci scripts tests bench -type f -print0 | sort -z)
+done < <(find .ci scripts tests bench packaging debian -type f -print0 | sort -z)
 shellcheck -S warning -x "${scripts[@]}"
 echo "${#scripts[@]} scripts clean under shellcheck"
