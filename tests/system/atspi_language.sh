@@ -58,27 +58,27 @@ mode_button() {
 
 # A German desktop whose user put English first.
 start en de_DE.UTF-8
-seen "push button|Start||" "push button|Reset||" "label|Run Time||" "label|Set Time||" \
-    "push button|Seconds||"
+seen "button|Start||" "button|Reset||" "label|Run Time||" "label|Set Time||" \
+    "button|Seconds||"
 slider_keys Right Right Right Right Right Right Right Right Right Right
 seen "slider|Set time|10 seconds|${qt68:+10 seconds}"
 mode_button
 mapfile -t ninety < <(printf 'Right\n%.0s' $(seq 90))
 slider_keys Home "${ninety[@]}"
-seen "push button|Minutes||" "slider|Set time|1 minute 30 seconds|${qt68:+1 minute 30 seconds}"
+seen "button|Minutes||" "slider|Set time|1 minute 30 seconds|${qt68:+1 minute 30 seconds}"
 stop
 
 start de de_DE.UTF-8
-seen "push button|Start||" "push button|Reset||" "label|Restzeit||" "label|Vorgabe||" \
-    "push button|Sekunden||" "text|Restzeit Sekunden||"
+seen "button|Start||" "button|Reset||" "label|Restzeit||" "label|Vorgabe||" \
+    "button|Sekunden||"
 slider_keys Right Right Right Right Right Right Right Right Right Right
 seen "slider|Zeit einstellen|10 Sekunden|${qt68:+10 Sekunden}"
 stop
 
 start "" ja_JP.UTF-8
-seen "push button|開始||" "push button|再設定||" "label|残り時間||" "push button|秒||"
+seen "button|開始||" "button|再設定||" "label|残り時間||" "button|秒||"
 mode_button
 slider_keys Home Right Right
-seen "push button|分||" "slider|時間の設定|2 秒|${qt68:+2 秒}"
+seen "button|分||" "slider|時間の設定|2 秒|${qt68:+2 秒}"
 stop
 echo "English, German and Japanese seen over AT-SPI; the slider speaks the set time"

@@ -1,7 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Tockaloo developers
 # SPDX-License-Identifier: MIT
 """What a screen reader finds in a program's window: one line per accessible object of the
-process with the given id, "role|name|description|valuetext", as libatspi reads them."""
+process with the given id, "role|name|description|valuetext", as libatspi reads them. The
+role is its short name; at-spi2-core 2.56 calls a push button "button", as is done here for
+the older ones too."""
 import sys
 
 import gi
@@ -17,7 +19,8 @@ def walk(node, depth=0):
         attributes = node.get_attributes() or {}
     except gi.repository.GLib.Error:
         attributes = {}
-    print("|".join([node.get_role_name(), node.get_name() or "", node.get_description() or "",
+    role = node.get_role().value_nick
+    print("|".join(["button" if role == "push-button" else role, node.get_name() or "", node.get_description() or "",
                     attributes.get("valuetext", "")]), flush=True)
     for i in range(node.get_child_count()):
         child = node.get_child_at_index(i)
