@@ -23,7 +23,7 @@ appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.x
 for language in de es fr it ja nl pl pt_BR ru zh_CN; do
     for key in GenericName Comment Keywords; do
         grep -q "^$key\[$language\]=." "$prefix/share/applications/$id.desktop" \
-            || fail "no $key[$language] in the desktop entry"
+            || fail "no ${key}[$language] in the desktop entry"
     done
     [[ $(grep -c "xml:lang=\"$language\"" "$prefix/share/metainfo/$id.metainfo.xml") -ge 5 ]] \
         || fail "the metainfo lacks texts in $language"
