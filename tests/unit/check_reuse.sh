@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tockaloo developers
 # SPDX-License-Identifier: MIT
-# Every file of the tree carries its copyright and licence, as REUSE asks.
+# Every file of the tree carries its copyright and licence, as REUSE asks, and
+# debian/copyright says the same licence for each file.
 #   check_reuse.sh SOURCE_DIR
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/require_tools.sh"
@@ -33,3 +34,29 @@ PY
     rm REUSE.toml
 fi
 reuse lint
+
+# debian/copyright: the last stanza whose Files patterns match a file names its licence
+# (Debian calls MIT "Expat").
+reuse spdx | python3 -c '
+import fnmatch, re, sys
+licences, name = {}, None
+for line in sys.stdin:
+    key, _, value = line.rstrip("\n").partition(": ")
+    if key == "FileName":
+        name = value[2:] if value.startswith("./") else value
+    elif key == "LicenseInfoInFile" and name:
+        licences.setdefault(name, set()).add(value)
+stanzas = []
+for paragraph in open("debian/copyright").read().split("\n\n"):
+    fields = dict(re.findall(r"^(Files|License): *(.*)$", paragraph, re.M))
+    if "Files" in fields:
+        stanzas.append((fields["Files"].split(), fields["License"].replace("Expat", "MIT")))
+wrong = []
+for name, found in sorted(licences.items()):
+    said = [lic for patterns, lic in stanzas if any(fnmatch.fnmatch(name, p) for p in patterns)]
+    if not said or {said[-1]} != found:
+        wrong.append(f"{name}: REUSE says {sorted(found)}, debian/copyright {said[-1:] or None}")
+if wrong:
+    sys.exit("debian/copyright disagrees with REUSE:\n" + "\n".join(wrong))
+print(f"debian/copyright agrees with REUSE for all {len(licences)} files")
+'
