@@ -5,6 +5,7 @@
 // (tests/support/private-bus.conf, which starts no service) with a stand-in for the desktop's
 // notification service.
 #include "app/environment.h"
+#include "app/language.h"
 #include "base/config.h"
 #include "countdown/timer_state.h"
 #include "support/test_support.h"
@@ -56,6 +57,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void inactiveWindowIsNotifiedOnceAndWithdrawnOnActivation();
+    void notificationInTheUsersLanguage();
     void nextStartWithdrawsTheNotification();
     void activeWindowIsNotNotified();
     void startWithNoTimeLeftIsNotNotified();
@@ -116,6 +118,24 @@ void TestAttention::init()
 void TestAttention::cleanup()
 {
     m_window.reset();
+    Language::use({});
+}
+
+void TestAttention::notificationInTheUsersLanguage()
+{
+    m_window.reset();
+    QVERIFY(Language::use(QStringLiteral("de")));
+    m_window = std::make_unique<Form1>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    makeInactive();
+    finishOneSecond();
+    QTRY_COMPARE(m_service.notified.size(), 1);
+    const NotificationService::Notification &n = m_service.notified.first();
+    QCOMPARE(n.summary, QStringLiteral("Die Zeit ist um"));
+    QCOMPARE(n.body, QStringLiteral("Der Countdown von 1 Sekunde ist abgelaufen."));
+    QCOMPARE(n.actions,
+             QStringList({ QStringLiteral("default"), QStringLiteral("Tockaloo anzeigen") }));
 }
 
 void TestAttention::inactiveWindowIsNotifiedOnceAndWithdrawnOnActivation()

@@ -9,9 +9,12 @@
 #include "support/test_support.h"
 
 #include <QAccessible>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 
@@ -75,6 +78,7 @@ private Q_SLOTS:
     void programsOwnTexts();
     void sliderSpeaksTheTime_data();
     void sliderSpeaksTheTime();
+    void qtsOwnTextsFollow();
 
 private:
     void useLanguage(const QString &language);
@@ -238,6 +242,25 @@ void TestTranslations::sliderSpeaksTheTime()
 #endif
     QCOMPARE(QAccessible::queryAccessibleInterface(slider)->valueInterface()->currentValue(),
              QVariant(slider->value()));
+}
+
+// The text boxes' menu is Qt's: its catalogue comes with qt6-translations-l10n.
+void TestTranslations::qtsOwnTextsFollow()
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFileInfo::exists(folder + QStringLiteral("/qtbase_de.qm"))) {
+        const char *why = "no Qt catalogues (install-deps installs qt6-translations-l10n)";
+        if (underCi())
+            QFAIL(why);
+        QSKIP(why);
+    }
+    useLanguage(QStringLiteral("de"));
+    std::unique_ptr<QMenu> menu(
+        control<QLineEdit>(*m_window, "Text1")->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        texts << action->text();
+    QVERIFY2(texts.filter(QStringLiteral("Kopieren")).size() == 1, qPrintable(texts.join(u'|')));
 }
 
 QTEST_MAIN(TestTranslations)
