@@ -9,8 +9,6 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include <cstdlib>
-
 namespace Language {
 
 namespace {

@@ -14,7 +14,7 @@ namespace Language {
 
 // The languages asked for, best first, each followed by its fallback ("pt_BR", "pt"): from
 // LANGUAGE when the locale is not C or POSIX, else from the first of LC_ALL, LC_MESSAGES and
-// LANG that is set. Empty for English, C and POSIX. `variable` reads the environment.
+// LANG that is set. Empty for C and POSIX. `variable` reads the environment.
 QStringList requested(const std::function<QByteArray(const char *)> &variable);
 
 // The first requested language the program has a catalogue for, or "" for English.
@@ -33,7 +33,8 @@ QString translate(const char *context, const char *sourceText);
 
 // The languages the program has catalogues for ("de", "pt_BR" ...), for tests and tools.
 QStringList available();
-// Makes `language` current ("" for English) in the running application: for tests.
+// Makes `language` current ("" for English, with its plural forms); false if the program has
+// no catalogue for it. load() uses it, and tests switch languages with it.
 bool use(const QString &language);
 
 } // namespace Language
