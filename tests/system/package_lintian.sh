@@ -14,7 +14,12 @@ require_tools lintian dpkg-buildpackage dh readelf groff
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-deb=$("$source/scripts/package" "$out" 2>"$tmp/build.log") || { cat "$tmp/build.log"; exit 1; }
+# The suite has run the unit tier already; the package's own build of it is checked by
+# scripts/check-package.
+deb=$(DEB_BUILD_OPTIONS=nocheck "$source/scripts/package" "$out" 2>"$tmp/build.log") || {
+    cat "$tmp/build.log"
+    exit 1
+}
 changes=$(ls "$out"/tockaloo_*.changes)
 
 lintian --pedantic -E -I --fail-on error,warning,info "$changes" | tee "$tmp/lintian"
