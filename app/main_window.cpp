@@ -260,7 +260,7 @@ void Form1::ding()
 void Form1::countdownFinished()
 {
     const TimerState &state = timerState();
-    QString setTime = tr("%n second(s)", nullptr, roundToInt32(state.SetSeconds));
+    QString setTime = timeInWords(0, roundToInt32(state.SetSeconds));
     if (state.Mode == MinutesMode) {
         const QString seconds = numberText(state.SetSeconds).rightJustified(2, u'0');
         setTime = QStringLiteral("%1:%2").arg(numberText(state.SetMinutes), seconds);

@@ -2,12 +2,14 @@
 # SPDX-FileCopyrightText: 2026 The Tockaloo developers
 # SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and validates what a desktop reads.
-#   validate_install.sh BUILD_DIR APP_ID
+#   validate_install.sh BUILD_DIR APP_ID LANGUAGE...
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/require_tools.sh"
 require_tools desktop-file-validate appstreamcli
 build=$1
 id=$2
+shift 2
+languages=("$@")
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
@@ -20,7 +22,7 @@ test -s "$prefix/share/man/man1/tockaloo.1"
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
 # Every language's texts, merged from the catalogues.
-for language in de es fr it ja nl pl pt_BR ru zh_CN; do
+for language in "${languages[@]}"; do
     for key in GenericName Comment Keywords; do
         grep -q "^$key\[$language\]=." "$prefix/share/applications/$id.desktop" \
             || fail "no ${key}[$language] in the desktop entry"

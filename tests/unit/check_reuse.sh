@@ -12,9 +12,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 # A copy of what git holds or would add: what it ignores (build folders) does not count,
 # and a new file is checked before its first commit.
-(cd "$source_dir" && git ls-files -z --cached --others --exclude-standard | xargs -0 -r \
-    sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh | tar --null -T - -cf -) |
-    tar -x -C "$tmp"
+(cd "$source_dir" && scripts/tree-files | tar --null -T - -cf -) | tar -x -C "$tmp"
 cd "$tmp"
 git init -q
 # reuse before 3 (Debian 12's 1.1) reads .reuse/dep5, not REUSE.toml: the same facts.
