@@ -61,17 +61,17 @@ void loadQt(QTranslator &translator, const QString &language)
 
 QStringList requested(const std::function<QByteArray(const char *)> &variable)
 {
-    QString locale;
+    QByteArray value;
     for (const char *name : { "LC_ALL", "LC_MESSAGES", "LANG" }) {
-        const QByteArray value = variable(name);
-        if (!value.isEmpty()) {
-            locale = languageOf(value);
+        value = variable(name);
+        if (!value.isEmpty())
             break;
-        }
     }
-    // As gettext does: C and POSIX mean the program's own texts, whatever LANGUAGE says.
-    if (isPlain(locale))
+    // As gettext does: the C locale (C, POSIX or none) means the program's own texts,
+    // whatever LANGUAGE says. C.UTF-8 is not that locale, and LANGUAGE still counts there.
+    if (value.isEmpty() || value == "C" || value == "POSIX")
         return {};
+    const QString locale = languageOf(value);
     QStringList names;
     const QByteArray list = variable("LANGUAGE");
     if (list.isEmpty())

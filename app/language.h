@@ -13,8 +13,8 @@
 namespace Language {
 
 // The languages asked for, best first, each followed by its fallback ("pt_BR", "pt"): from
-// LANGUAGE when the locale is not C or POSIX, else from the first of LC_ALL, LC_MESSAGES and
-// LANG that is set. Empty for C and POSIX. `variable` reads the environment.
+// LANGUAGE unless the locale is C or POSIX (C.UTF-8 is not), else from the first of LC_ALL,
+// LC_MESSAGES and LANG that is set. Empty for C and POSIX. `variable` reads the environment.
 QStringList requested(const std::function<QByteArray(const char *)> &variable);
 
 // The first requested language the program has a catalogue for, or "" for English.

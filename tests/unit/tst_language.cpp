@@ -38,7 +38,12 @@ void TestLanguage::requested_data()
         << Variables { { "LANG", "de_DE.UTF-8" }, { "LANGUAGE", "fr_CA:nl:fr" } }
         << QStringList { "fr_CA", "fr", "nl" };
     QTest::newRow("C ignores LANGUAGE")
-        << Variables { { "LANG", "C.UTF-8" }, { "LANGUAGE", "de" } } << QStringList {};
+        << Variables { { "LANG", "C" }, { "LANGUAGE", "de" } } << QStringList {};
+    QTest::newRow("no locale ignores LANGUAGE")
+        << Variables { { "LANGUAGE", "de" } } << QStringList {};
+    QTest::newRow("C.UTF-8 alone") << Variables { { "LANG", "C.UTF-8" } } << QStringList {};
+    QTest::newRow("C.UTF-8 follows LANGUAGE")
+        << Variables { { "LANG", "C.UTF-8" }, { "LANGUAGE", "de" } } << QStringList { "de" };
     QTest::newRow("POSIX ignores LANGUAGE")
         << Variables { { "LC_ALL", "POSIX" }, { "LANGUAGE", "de" } } << QStringList {};
     QTest::newRow("empty entries")
