@@ -58,8 +58,10 @@ int runChild(int argc, char *argv[], const QByteArray &scenario)
     });
     probe.start(10);
 
-    // Three seconds against the hung server, one on Wayland.
-    control<QSlider>(window, "Slider1")->setValue(scenario == "hung" ? 180 : 60);
+    // Three seconds against the hung server, and on the slow link, where the stream must be
+    // ready before the link slows down; one elsewhere.
+    control<QSlider>(window, "Slider1")
+        ->setValue(scenario == "hung" || scenario == "late start" ? 180 : 60);
     auto *startStop = control<QPushButton>(window, "Command2");
     QObject::connect(window.findChild<QTimer *>(QStringLiteral("Timer1")), &QTimer::timeout,
                      [&] { say("tick " + ms()); });
@@ -141,6 +143,9 @@ public:
         m_delay = delay;
         m_armed = true;
     }
+    // How long no byte went either way, once a client has connected: the program's stream
+    // is ready when its link is quiet.
+    qint64 quietFor() const { return m_links.empty() ? 0 : m_clock.elapsed() - m_lastTraffic; }
 
 private:
     struct Held
@@ -163,8 +168,10 @@ private:
             auto &link = m_links.emplace_back(std::make_unique<Link>(Link { client, server, {} }));
             Link *l = link.get();
             server->connectToHost(QHostAddress::LocalHost, m_upstream);
+            m_lastTraffic = m_clock.elapsed();
             connect(client, &QTcpSocket::readyRead, this, [this, l] {
                 const QByteArray bytes = l->client->readAll();
+                m_lastTraffic = m_clock.elapsed();
                 if (m_delaying || !l->held.isEmpty()) {
                     l->held.append({ m_clock.elapsed() + m_delay, bytes });
                     m_release.start();
@@ -174,6 +181,7 @@ private:
             });
             connect(server, &QTcpSocket::readyRead, this, [this, l] {
                 l->client->write(l->server->readAll());
+                m_lastTraffic = m_clock.elapsed();
                 if (m_armed)
                     m_delaying = true;
             });
@@ -204,6 +212,7 @@ private:
         clock.start();
         return clock;
     }();
+    qint64 m_lastTraffic = 0;
     int m_delay = 0;
     bool m_armed = false;
     bool m_delaying = false;
@@ -566,7 +575,8 @@ void TestBellSound::oneSignalWhenTheStartReachesTheServerLate()
     // The proxy works in this event loop: nothing here may block it.
     QByteArray output;
     QTRY_VERIFY_WITH_TIMEOUT((output += child.readAllStandardOutput()).contains("\nstart "), 10000);
-    QTest::qWait(900);
+    // Armed once the stream is ready, well before the end three seconds after the start.
+    QTRY_VERIFY_WITH_TIMEOUT(proxy.quietFor() >= 500, 2000);
     proxy.arm(delay);
     QTRY_VERIFY_WITH_TIMEOUT(child.state() == QProcess::NotRunning, 20000);
     output += child.readAllStandardOutput();
