@@ -65,6 +65,7 @@ public:
                 m_book.post(ring);
             m_queue.push_back({ kind, ring, Clock::now() });
         }
+        m_woken = true;
         if (m_loop)
             pa_mainloop_wakeup(m_loop);
     }
@@ -75,6 +76,7 @@ public:
         std::lock_guard lock(m_mutex);
         if (!m_book.takeOver(ring))
             return false;
+        m_woken = true;
         if (m_loop)
             pa_mainloop_wakeup(m_loop);
         return true;
@@ -106,8 +108,13 @@ public:
             while (step()) {
                 // The next deadline, or none: an idle bell never wakes.
                 const int timeout = nextTimeout();
-                if (pa_mainloop_prepare(m_loop, timeout) < 0 || pa_mainloop_poll(m_loop) < 0
-                    || pa_mainloop_dispatch(m_loop) < 0)
+                if (pa_mainloop_prepare(m_loop, timeout) < 0)
+                    break;
+                // Preparing empties the loop's wake-up pipe: a request posted since step()
+                // would otherwise wait for the next wake-up, which for Start's is the ring.
+                if (wokenSinceStep())
+                    pa_mainloop_wakeup(m_loop);
+                if (pa_mainloop_poll(m_loop) < 0 || pa_mainloop_dispatch(m_loop) < 0)
                     break;
                 handleFailure();
             }
@@ -152,6 +159,7 @@ private:
             if (m_quit)
                 return false;
             requests.swap(m_queue);
+            m_woken = false;
         }
         for (const Request &request : requests) {
             if (request.kind == Kind::Prepare)
@@ -177,6 +185,12 @@ private:
         if (m_alsa.playing())
             m_alsa.feed();
         return true;
+    }
+
+    bool wokenSinceStep()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_woken;
     }
 
     int nextTimeout() const
@@ -337,6 +351,7 @@ private:
     Bell *m_owner = nullptr;
     bool m_quit = false;
     bool m_finished = false;
+    bool m_woken = false; // posted to or taken over since step() took the queue
 };
 
 Bell::Bell(StreamAt streamAt, QObject *parent)

@@ -58,10 +58,8 @@ int runChild(int argc, char *argv[], const QByteArray &scenario)
     });
     probe.start(10);
 
-    // Three seconds against the hung server, and on the slow link, where the stream must be
-    // ready before the link slows down; one elsewhere.
-    control<QSlider>(window, "Slider1")
-        ->setValue(scenario == "hung" || scenario == "late start" ? 180 : 60);
+    // Three seconds against the hung server, one elsewhere.
+    control<QSlider>(window, "Slider1")->setValue(scenario == "hung" ? 180 : 60);
     auto *startStop = control<QPushButton>(window, "Command2");
     QObject::connect(window.findChild<QTimer *>(QStringLiteral("Timer1")), &QTimer::timeout,
                      [&] { say("tick " + ms()); });
@@ -123,9 +121,10 @@ bool writeThemeBell(const QString &dataFolder, int channels, int rate, double se
     return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size();
 }
 
-// A TCP proxy between the program and the sound server, as a slow link. Armed, it lets
-// everything through until the server's next answer, then holds each of the client's later
-// writes back by the delay, in order; the client's close follows its last write.
+// A TCP proxy between the program and the sound server, as a slow link. Armed, it lets the
+// client's next request through; once the server has sent anything after it, it holds each
+// of the client's later writes back by the delay, in order. The client's close follows its
+// last write.
 class DelayingProxy : public QObject
 {
 public:
@@ -143,9 +142,9 @@ public:
         m_delay = delay;
         m_armed = true;
     }
-    // How long no byte went either way, once a client has connected: the program's stream
-    // is ready when its link is quiet.
-    qint64 quietFor() const { return m_links.empty() ? 0 : m_clock.elapsed() - m_lastTraffic; }
+    // All the client has sent. The bell's samples, written once its stream is ready, are
+    // kilobytes; every other request is a few hundred bytes.
+    qint64 clientBytes() const { return m_clientBytes; }
 
 private:
     struct Held
@@ -168,21 +167,20 @@ private:
             auto &link = m_links.emplace_back(std::make_unique<Link>(Link { client, server, {} }));
             Link *l = link.get();
             server->connectToHost(QHostAddress::LocalHost, m_upstream);
-            m_lastTraffic = m_clock.elapsed();
             connect(client, &QTcpSocket::readyRead, this, [this, l] {
                 const QByteArray bytes = l->client->readAll();
-                m_lastTraffic = m_clock.elapsed();
+                m_clientBytes += bytes.size();
                 if (m_delaying || !l->held.isEmpty()) {
                     l->held.append({ m_clock.elapsed() + m_delay, bytes });
                     m_release.start();
                 } else {
                     l->server->write(bytes);
+                    m_asked = m_armed;
                 }
             });
             connect(server, &QTcpSocket::readyRead, this, [this, l] {
                 l->client->write(l->server->readAll());
-                m_lastTraffic = m_clock.elapsed();
-                if (m_armed)
+                if (m_asked)
                     m_delaying = true;
             });
             connect(client, &QTcpSocket::disconnected, this, [this, l] {
@@ -212,9 +210,10 @@ private:
         clock.start();
         return clock;
     }();
-    qint64 m_lastTraffic = 0;
+    qint64 m_clientBytes = 0;
     int m_delay = 0;
     bool m_armed = false;
+    bool m_asked = false;
     bool m_delaying = false;
 };
 
@@ -575,8 +574,10 @@ void TestBellSound::oneSignalWhenTheStartReachesTheServerLate()
     // The proxy works in this event loop: nothing here may block it.
     QByteArray output;
     QTRY_VERIFY_WITH_TIMEOUT((output += child.readAllStandardOutput()).contains("\nstart "), 10000);
-    // Armed once the stream is ready, well before the end three seconds after the start.
-    QTRY_VERIFY_WITH_TIMEOUT(proxy.quietFor() >= 500, 2000);
+    // Armed once the bell's stream is ready, as Start makes it, well before the end a second
+    // after Start: the program's next request is then the ring's timing query.
+    QTRY_VERIFY2_WITH_TIMEOUT(proxy.clientBytes() >= 8192,
+                              "the bell's stream was not made ready at Start", 700);
     proxy.arm(delay);
     QTRY_VERIFY_WITH_TIMEOUT(child.state() == QProcess::NotRunning, 20000);
     output += child.readAllStandardOutput();
@@ -588,7 +589,7 @@ void TestBellSound::oneSignalWhenTheStartReachesTheServerLate()
                             .arg(bells.bells().size())
                             .arg(QString::fromLatin1(output))));
     QVERIFY2(output.contains("rang SoundServer"), output.constData());
-    QCOMPARE(child.exitCode(), 0);
+    QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
 }
 
 void TestBellSound::waylandWindowRingsNatively()
