@@ -148,7 +148,7 @@ private:
         Clock::time_point deadline;
     };
 
-    static constexpr int FeedInterval = 20; // ms
+    static constexpr int FeedInterval = 20'000; // microseconds, as the loop's timeouts are
 
     // Takes the queued requests and checks the current ring's deadline; false to quit.
     bool step()
