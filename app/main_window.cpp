@@ -229,13 +229,16 @@ Form1::~Form1()
 
 QString Form1::timeInWords(qint32 minutes, qint32 seconds)
 {
+    //: A number of seconds on its own, as the slider and the notification say it: "2 seconds"
     const QString secondsText = tr("%n second(s)", nullptr, seconds);
     if (minutes == 0)
         return secondsText;
+    //: A number of minutes on its own: "2 minutes"
     const QString minutesText = tr("%n minute(s)", nullptr, minutes);
     if (seconds == 0)
         return minutesText;
-    //: A time of minutes and seconds: "1 minute 30 seconds"
+    //: A time of minutes and seconds: "1 minute 30 seconds" (Japanese and Chinese put no
+    //: space between them)
     return tr("%1 %2").arg(minutesText, secondsText);
 }
 

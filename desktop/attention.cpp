@@ -32,8 +32,11 @@ void Attention::countdownFinished(const QString &setTime)
     QApplication::alert(m_window);
     m_waylandAttention.request();
     m_launcher.setUrgent(true);
-    Notifications::instance().show(tr("Time is up"),
-                                   tr("The countdown of %1 has ended.").arg(setTime));
+    //: %1 is the set time as said on its own: "2 seconds", or "1:30" in minutes mode. Where
+    //: your language would have to change its case here, put it after a colon, as in
+    //: "Countdown over: %1."
+    const QString body = tr("The countdown of %1 has ended.").arg(setTime);
+    Notifications::instance().show(tr("Time is up"), body);
 }
 
 void Attention::withdraw()

@@ -9,6 +9,7 @@
     </message>
     <message>
         <source>The countdown of %1 has ended.</source>
+        <extracomment>%1 is the set time as said on its own: &quot;2 seconds&quot;, or &quot;1:30&quot; in minutes mode. Where your language would have to change its case here, put it after a colon, as in &quot;Countdown over: %1.&quot;</extracomment>
         <translation>Der Countdown von %1 ist abgelaufen.</translation>
     </message>
 </context>
@@ -117,6 +118,7 @@
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
+        <extracomment>A number of seconds on its own, as the slider and the notification say it: &quot;2 seconds&quot;</extracomment>
         <translation>
             <numerusform>%n Sekunde</numerusform>
             <numerusform>%n Sekunden</numerusform>
@@ -124,6 +126,7 @@
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
+        <extracomment>A number of minutes on its own: &quot;2 minutes&quot;</extracomment>
         <translation>
             <numerusform>%n Minute</numerusform>
             <numerusform>%n Minuten</numerusform>
@@ -131,7 +134,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A time of minutes and seconds: &quot;1 minute 30 seconds&quot;</extracomment>
+        <extracomment>A time of minutes and seconds: &quot;1 minute 30 seconds&quot; (Japanese and Chinese put no space between them)</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -186,7 +189,7 @@ It takes no other arguments; see tockaloo(1).
         <translation>Aufruf: tockaloo [--help | --version]
 
 Ein Countdown-Timer für bis zu sechzig Sekunden oder sechzig Minuten, mit einem
-sich drehenden Zifferblatt. Er nimmt keine weiteren Argumente (tockaloo(1)).
+sich drehenden Zifferblatt. Weitere Argumente gibt es nicht; siehe tockaloo(1).
 
   -h, --help   diese Hilfe anzeigen und beenden
   --version    die Version anzeigen und beenden
@@ -230,7 +233,7 @@ sich drehenden Zifferblatt. Er nimmt keine weiteren Argumente (tockaloo(1)).
     </message>
     <message>
         <source>cannot start a thread (%1): raise the limit on processes (ulimit -u) or on memory (ulimit -v)</source>
-        <translation>kann keinen Thread starten (%1): erhöhen Sie die Grenze für Prozesse (ulimit -u) oder für Speicher (ulimit -v)</translation>
+        <translation>kann keinen Thread starten (%1): Erhöhen Sie die Grenze für Prozesse (ulimit -u) oder für Speicher (ulimit -v)</translation>
     </message>
     <message>
         <source>Qt has no platform plugin &apos;%1&apos; (QT_QPA_PLATFORM)</source>
@@ -238,27 +241,27 @@ sich drehenden Zifferblatt. Er nimmt keine weiteren Argumente (tockaloo(1)).
     </message>
     <message>
         <source>cannot connect to a display (%1): start it in a graphical session, or under xvfb-run</source>
-        <translation>keine Verbindung zu einer Anzeige möglich (%1): starten Sie es in einer grafischen Sitzung oder mit xvfb-run</translation>
+        <translation>keine Verbindung zu einer Anzeige möglich (%1): Starten Sie das Programm in einer grafischen Sitzung oder mit xvfb-run</translation>
     </message>
     <message>
         <source>lost the connection to the display (%1)</source>
-        <translation>die Verbindung zur Anzeige ist verloren (%1)</translation>
+        <translation>Verbindung zur Anzeige verloren (%1)</translation>
     </message>
     <message>
         <source>warning: no font can draw the window&apos;s texts; install the fonts-liberation package</source>
-        <translation>Warnung: keine Schrift kann die Texte des Fensters darstellen; installieren Sie das Paket fonts-liberation</translation>
+        <translation>Warnung: Keine Schrift kann die Texte des Fensters darstellen; installieren Sie das Paket fonts-liberation</translation>
     </message>
     <message>
         <source>cannot connect to a display (%1): it does not answer</source>
-        <translation>keine Verbindung zu einer Anzeige möglich (%1): sie antwortet nicht</translation>
+        <translation>keine Verbindung zu einer Anzeige möglich (%1): keine Antwort</translation>
     </message>
     <message>
         <source>warning: the Wayland compositor does not answer (%1): using the X display</source>
-        <translation>Warnung: der Wayland-Compositor antwortet nicht (%1): die X-Anzeige wird verwendet</translation>
+        <translation>Warnung: Der Wayland-Compositor antwortet nicht (%1): Die X-Anzeige wird verwendet</translation>
     </message>
     <message>
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
-        <translation>Warnung: der Sitzungsbus antwortet nicht (DBUS_SESSION_BUS_ADDRESS=%1): keine Barrierefreiheit, Benachrichtigungen oder Ruhezustandssperre</translation>
+        <translation>Warnung: Der Sitzungsbus antwortet nicht (DBUS_SESSION_BUS_ADDRESS=%1): keine Barrierefreiheit, keine Benachrichtigungen und keine Sperre des Bereitschaftsmodus</translation>
     </message>
 </context>
 </TS>

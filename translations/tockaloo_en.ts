@@ -9,6 +9,7 @@
     </message>
     <message>
         <source>The countdown of %1 has ended.</source>
+        <extracomment>%1 is the set time as said on its own: &quot;2 seconds&quot;, or &quot;1:30&quot; in minutes mode. Where your language would have to change its case here, put it after a colon, as in &quot;Countdown over: %1.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -117,6 +118,7 @@
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
+        <extracomment>A number of seconds on its own, as the slider and the notification say it: &quot;2 seconds&quot;</extracomment>
         <translation>
             <numerusform>%n second</numerusform>
             <numerusform>%n seconds</numerusform>
@@ -124,6 +126,7 @@
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
+        <extracomment>A number of minutes on its own: &quot;2 minutes&quot;</extracomment>
         <translation>
             <numerusform>%n minute</numerusform>
             <numerusform>%n minutes</numerusform>
@@ -131,7 +134,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A time of minutes and seconds: &quot;1 minute 30 seconds&quot;</extracomment>
+        <extracomment>A time of minutes and seconds: &quot;1 minute 30 seconds&quot; (Japanese and Chinese put no space between them)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

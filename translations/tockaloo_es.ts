@@ -9,6 +9,7 @@
     </message>
     <message>
         <source>The countdown of %1 has ended.</source>
+        <extracomment>%1 is the set time as said on its own: &quot;2 seconds&quot;, or &quot;1:30&quot; in minutes mode. Where your language would have to change its case here, put it after a colon, as in &quot;Countdown over: %1.&quot;</extracomment>
         <translation>La cuenta atrás de %1 ha terminado.</translation>
     </message>
 </context>
@@ -57,7 +58,7 @@
     </message>
     <message>
         <source>Count down a time of up to an hour and ring the bell at zero</source>
-        <translation>Cuente hacia atrás un tiempo de hasta una hora y haga sonar el timbre al llegar a cero</translation>
+        <translation>Contar hacia atrás un tiempo de hasta una hora y hacer sonar el timbre al llegar a cero</translation>
     </message>
     <message>
         <source>timer;countdown;kitchen;alarm;</source>
@@ -117,6 +118,7 @@
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
+        <extracomment>A number of seconds on its own, as the slider and the notification say it: &quot;2 seconds&quot;</extracomment>
         <translation>
             <numerusform>%n segundo</numerusform>
             <numerusform>%n segundos</numerusform>
@@ -124,6 +126,7 @@
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
+        <extracomment>A number of minutes on its own: &quot;2 minutes&quot;</extracomment>
         <translation>
             <numerusform>%n minuto</numerusform>
             <numerusform>%n minutos</numerusform>
@@ -131,7 +134,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A time of minutes and seconds: &quot;1 minute 30 seconds&quot;</extracomment>
+        <extracomment>A time of minutes and seconds: &quot;1 minute 30 seconds&quot; (Japanese and Chinese put no space between them)</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -143,7 +146,7 @@
     </message>
     <message>
         <source>Count down a time and ring the bell at zero</source>
-        <translation>Cuente hacia atrás un tiempo y haga sonar el timbre al llegar a cero</translation>
+        <translation>Contar hacia atrás un tiempo y hacer sonar el timbre al llegar a cero</translation>
     </message>
     <message>
         <source>Tockaloo is a small countdown timer. Set a time of up to sixty seconds, or up to sixty minutes, with the slider and press Start. A dial turns as the time runs down, so the number under its mark is the time left, and at zero Tockaloo rings the desktop&apos;s bell once.</source>
@@ -151,7 +154,7 @@
     </message>
     <message>
         <source>Stop pauses a countdown and Start resumes it; Reset loads the set time again. Everything can be done with the keyboard: each arrow key press on the slider is exactly one second.</source>
-        <translation>Detener pausa una cuenta atrás e Iniciar la reanuda; Volver carga de nuevo el tiempo fijado. Todo puede hacerse con el teclado: cada pulsación de una flecha en el deslizador es exactamente un segundo.</translation>
+        <translation>Detener pone en pausa la cuenta atrás e Iniciar la reanuda; Volver carga de nuevo el tiempo fijado. Todo puede hacerse con el teclado: cada pulsación de una flecha en el deslizador es exactamente un segundo.</translation>
     </message>
     <message>
         <source>A countdown of 42 seconds</source>
@@ -185,8 +188,8 @@ It takes no other arguments; see tockaloo(1).
 </source>
         <translation>Uso: tockaloo [--help | --version]
 
-Un temporizador de cuenta atrás de hasta sesenta segundos o sesenta minutos, con una esfera que gira.
-No admite otros argumentos; consulte tockaloo(1).
+Un temporizador de cuenta atrás de hasta sesenta segundos o sesenta minutos,
+con una esfera que gira. No admite otros argumentos; consulte tockaloo(1).
 
   -h, --help   muestra esta ayuda y sale
   --version    muestra la versión y sale
@@ -206,7 +209,7 @@ No admite otros argumentos; consulte tockaloo(1).
     </message>
     <message>
         <source>%1 Try &apos;tockaloo --help&apos;.</source>
-        <translation>%1 Pruebe «tockaloo --help».</translation>
+        <translation>%1 Pruebe «tockaloo --help» para más información.</translation>
     </message>
     <message>
         <source>too few free file descriptors (%1 of ulimit -n %2): at least %3 needed</source>
@@ -222,11 +225,11 @@ No admite otros argumentos; consulte tockaloo(1).
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation>no está definida ni DISPLAY ni WAYLAND_DISPLAY</translation>
+        <translation>no están definidas ni DISPLAY ni WAYLAND_DISPLAY</translation>
     </message>
     <message>
         <source>no reason given</source>
-        <translation>sin motivo indicado</translation>
+        <translation>no se indicó ningún motivo</translation>
     </message>
     <message>
         <source>cannot start a thread (%1): raise the limit on processes (ulimit -u) or on memory (ulimit -v)</source>
@@ -238,7 +241,7 @@ No admite otros argumentos; consulte tockaloo(1).
     </message>
     <message>
         <source>cannot connect to a display (%1): start it in a graphical session, or under xvfb-run</source>
-        <translation>no se puede conectar con una pantalla (%1): inícielo en una sesión gráfica o con xvfb-run</translation>
+        <translation>no se puede conectar con una pantalla (%1): inicie el programa en una sesión gráfica o con xvfb-run</translation>
     </message>
     <message>
         <source>lost the connection to the display (%1)</source>
@@ -246,7 +249,7 @@ No admite otros argumentos; consulte tockaloo(1).
     </message>
     <message>
         <source>warning: no font can draw the window&apos;s texts; install the fonts-liberation package</source>
-        <translation>aviso: ningún tipo de letra puede dibujar los textos de la ventana; instale el paquete fonts-liberation</translation>
+        <translation>aviso: ningún tipo de letra puede mostrar los textos de la ventana; instale el paquete fonts-liberation</translation>
     </message>
     <message>
         <source>cannot connect to a display (%1): it does not answer</source>

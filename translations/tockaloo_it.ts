@@ -9,6 +9,7 @@
     </message>
     <message>
         <source>The countdown of %1 has ended.</source>
+        <extracomment>%1 is the set time as said on its own: &quot;2 seconds&quot;, or &quot;1:30&quot; in minutes mode. Where your language would have to change its case here, put it after a colon, as in &quot;Countdown over: %1.&quot;</extracomment>
         <translation>Il conto alla rovescia di %1 è terminato.</translation>
     </message>
 </context>
@@ -69,7 +70,7 @@
     <name>Form1</name>
     <message>
         <source>Reset</source>
-        <translation>Azzera</translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Minutes</source>
@@ -117,6 +118,7 @@
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
+        <extracomment>A number of seconds on its own, as the slider and the notification say it: &quot;2 seconds&quot;</extracomment>
         <translation>
             <numerusform>%n secondo</numerusform>
             <numerusform>%n secondi</numerusform>
@@ -124,6 +126,7 @@
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
+        <extracomment>A number of minutes on its own: &quot;2 minutes&quot;</extracomment>
         <translation>
             <numerusform>%n minuto</numerusform>
             <numerusform>%n minuti</numerusform>
@@ -131,7 +134,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A time of minutes and seconds: &quot;1 minute 30 seconds&quot;</extracomment>
+        <extracomment>A time of minutes and seconds: &quot;1 minute 30 seconds&quot; (Japanese and Chinese put no space between them)</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -147,11 +150,11 @@
     </message>
     <message>
         <source>Tockaloo is a small countdown timer. Set a time of up to sixty seconds, or up to sixty minutes, with the slider and press Start. A dial turns as the time runs down, so the number under its mark is the time left, and at zero Tockaloo rings the desktop&apos;s bell once.</source>
-        <translation>Tockaloo è un piccolo timer per il conto alla rovescia. Imposta con il cursore un tempo fino a sessanta secondi, o fino a sessanta minuti, e premi Avvia. Un quadrante ruota mentre il tempo scorre, così il numero sotto il suo segno è il tempo rimanente, e a zero Tockaloo fa suonare una volta il segnale del desktop.</translation>
+        <translation>Tockaloo è un piccolo timer per il conto alla rovescia. Imposta con il cursore un tempo fino a sessanta secondi, o fino a sessanta minuti, e premi Avvia. Un quadrante ruota mentre il tempo scorre, così il numero sotto il suo indicatore è il tempo rimanente, e a zero Tockaloo fa suonare una volta il segnale del desktop.</translation>
     </message>
     <message>
         <source>Stop pauses a countdown and Start resumes it; Reset loads the set time again. Everything can be done with the keyboard: each arrow key press on the slider is exactly one second.</source>
-        <translation>Ferma mette in pausa un conto alla rovescia e Avvia lo riprende; Azzera ricarica il tempo impostato. Tutto si può fare con la tastiera: ogni pressione di una freccia sul cursore è esattamente un secondo.</translation>
+        <translation>Ferma mette in pausa il conto alla rovescia e Avvia lo riprende; Reset ricarica il tempo impostato. Tutto si può fare con la tastiera: ogni pressione di una freccia sul cursore è esattamente un secondo.</translation>
     </message>
     <message>
         <source>A countdown of 42 seconds</source>
@@ -185,8 +188,8 @@ It takes no other arguments; see tockaloo(1).
 </source>
         <translation>Uso: tockaloo [--help | --version]
 
-Un timer per il conto alla rovescia fino a sessanta secondi o sessanta minuti, con un quadrante che ruota.
-Non accetta altri argomenti; vedere tockaloo(1).
+Un timer per il conto alla rovescia fino a sessanta secondi o sessanta minuti,
+con un quadrante che ruota. Non accetta altri argomenti; vedere tockaloo(1).
 
   -h, --help   mostra questo aiuto ed esce
   --version    mostra la versione ed esce
@@ -206,7 +209,7 @@ Non accetta altri argomenti; vedere tockaloo(1).
     </message>
     <message>
         <source>%1 Try &apos;tockaloo --help&apos;.</source>
-        <translation>%1 Provare «tockaloo --help».</translation>
+        <translation>%1 Provare «tockaloo --help» per maggiori informazioni.</translation>
     </message>
     <message>
         <source>too few free file descriptors (%1 of ulimit -n %2): at least %3 needed</source>
@@ -222,7 +225,7 @@ Non accetta altri argomenti; vedere tockaloo(1).
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation>né DISPLAY né WAYLAND_DISPLAY è impostato</translation>
+        <translation>non sono impostati né DISPLAY né WAYLAND_DISPLAY</translation>
     </message>
     <message>
         <source>no reason given</source>
@@ -238,7 +241,7 @@ Non accetta altri argomenti; vedere tockaloo(1).
     </message>
     <message>
         <source>cannot connect to a display (%1): start it in a graphical session, or under xvfb-run</source>
-        <translation>impossibile connettersi a uno schermo (%1): avviarlo in una sessione grafica o con xvfb-run</translation>
+        <translation>impossibile connettersi a uno schermo (%1): avviare il programma in una sessione grafica o con xvfb-run</translation>
     </message>
     <message>
         <source>lost the connection to the display (%1)</source>
@@ -246,7 +249,7 @@ Non accetta altri argomenti; vedere tockaloo(1).
     </message>
     <message>
         <source>warning: no font can draw the window&apos;s texts; install the fonts-liberation package</source>
-        <translation>attenzione: nessun carattere può disegnare i testi della finestra; installare il pacchetto fonts-liberation</translation>
+        <translation>attenzione: nessun carattere può mostrare i testi della finestra; installare il pacchetto fonts-liberation</translation>
     </message>
     <message>
         <source>cannot connect to a display (%1): it does not answer</source>
@@ -258,7 +261,7 @@ Non accetta altri argomenti; vedere tockaloo(1).
     </message>
     <message>
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
-        <translation>attenzione: il bus di sessione non risponde (DBUS_SESSION_BUS_ADDRESS=%1): niente accessibilità, notifiche o blocco della sospensione</translation>
+        <translation>attenzione: il bus di sessione non risponde (DBUS_SESSION_BUS_ADDRESS=%1): senza accessibilità, notifiche né blocco della sospensione</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,8 @@
     </message>
     <message>
         <source>The countdown of %1 has ended.</source>
-        <translation>%1 のカウントダウンが終了しました。</translation>
+        <extracomment>%1 is the set time as said on its own: &quot;2 seconds&quot;, or &quot;1:30&quot; in minutes mode. Where your language would have to change its case here, put it after a colon, as in &quot;Countdown over: %1.&quot;</extracomment>
+        <translation>%1のカウントダウンが終了しました。</translation>
     </message>
 </context>
 <context>
@@ -57,7 +58,7 @@
     </message>
     <message>
         <source>Count down a time of up to an hour and ring the bell at zero</source>
-        <translation>最大1時間までの時間をカウントダウンし、ゼロでベルを鳴らします</translation>
+        <translation>最大1時間のカウントダウンを行い、ゼロになるとベルを鳴らします</translation>
     </message>
     <message>
         <source>timer;countdown;kitchen;alarm;</source>
@@ -117,20 +118,22 @@
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
+        <extracomment>A number of seconds on its own, as the slider and the notification say it: &quot;2 seconds&quot;</extracomment>
         <translation>
-            <numerusform>%n 秒</numerusform>
+            <numerusform>%n秒</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
+        <extracomment>A number of minutes on its own: &quot;2 minutes&quot;</extracomment>
         <translation>
-            <numerusform>%n 分</numerusform>
+            <numerusform>%n分</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A time of minutes and seconds: &quot;1 minute 30 seconds&quot;</extracomment>
-        <translation>%1 %2</translation>
+        <extracomment>A time of minutes and seconds: &quot;1 minute 30 seconds&quot; (Japanese and Chinese put no space between them)</extracomment>
+        <translation>%1%2</translation>
     </message>
 </context>
 <context>
@@ -141,11 +144,11 @@
     </message>
     <message>
         <source>Count down a time and ring the bell at zero</source>
-        <translation>時間をカウントダウンし、ゼロでベルを鳴らします</translation>
+        <translation>時間をカウントダウンし、ゼロになるとベルを鳴らします</translation>
     </message>
     <message>
         <source>Tockaloo is a small countdown timer. Set a time of up to sixty seconds, or up to sixty minutes, with the slider and press Start. A dial turns as the time runs down, so the number under its mark is the time left, and at zero Tockaloo rings the desktop&apos;s bell once.</source>
-        <translation>Tockaloo は小さなカウントダウンタイマーです。スライダーで最大60秒、または最大60分までの時間を設定し、「開始」を押します。時間が減るにつれてダイヤルが回り、目盛りの下の数字が残り時間を示します。ゼロになると Tockaloo はデスクトップのベルを一度鳴らします。</translation>
+        <translation>Tockaloo は小さなカウントダウンタイマーです。スライダーで最大60秒、または最大60分までの時間を設定し、「開始」を押します。時間が減るにつれてダイヤルが回り、マークの下の数字が残り時間を示します。ゼロになると Tockaloo はデスクトップのベルを一度鳴らします。</translation>
     </message>
     <message>
         <source>Stop pauses a countdown and Start resumes it; Reset loads the set time again. Everything can be done with the keyboard: each arrow key press on the slider is exactly one second.</source>
@@ -204,11 +207,11 @@ It takes no other arguments; see tockaloo(1).
     </message>
     <message>
         <source>%1 Try &apos;tockaloo --help&apos;.</source>
-        <translation>%1 &apos;tockaloo --help&apos; を試してください。</translation>
+        <translation>%1 詳しくは &apos;tockaloo --help&apos; を実行してください。</translation>
     </message>
     <message>
         <source>too few free file descriptors (%1 of ulimit -n %2): at least %3 needed</source>
-        <translation>空きファイル記述子が足りません (ulimit -n %2 のうち %1): 少なくとも %3 必要です</translation>
+        <translation>空きファイル記述子が足りません (ulimit -n %2 のうち %1): 少なくとも %3 個必要です</translation>
     </message>
     <message>
         <source>the stack is too small (ulimit -s %1): at least %2 needed</source>

@@ -9,6 +9,7 @@
     </message>
     <message>
         <source>The countdown of %1 has ended.</source>
+        <extracomment>%1 is the set time as said on its own: &quot;2 seconds&quot;, or &quot;1:30&quot; in minutes mode. Where your language would have to change its case here, put it after a colon, as in &quot;Countdown over: %1.&quot;</extracomment>
         <translation>Het aftellen van %1 is afgelopen.</translation>
     </message>
 </context>
@@ -117,6 +118,7 @@
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
+        <extracomment>A number of seconds on its own, as the slider and the notification say it: &quot;2 seconds&quot;</extracomment>
         <translation>
             <numerusform>%n seconde</numerusform>
             <numerusform>%n seconden</numerusform>
@@ -124,6 +126,7 @@
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
+        <extracomment>A number of minutes on its own: &quot;2 minutes&quot;</extracomment>
         <translation>
             <numerusform>%n minuut</numerusform>
             <numerusform>%n minuten</numerusform>
@@ -131,7 +134,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A time of minutes and seconds: &quot;1 minute 30 seconds&quot;</extracomment>
+        <extracomment>A time of minutes and seconds: &quot;1 minute 30 seconds&quot; (Japanese and Chinese put no space between them)</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -185,8 +188,8 @@ It takes no other arguments; see tockaloo(1).
 </source>
         <translation>Gebruik: tockaloo [--help | --version]
 
-Een afteltimer tot zestig seconden of zestig minuten, met een draaiende wijzerplaat.
-Het programma neemt geen andere argumenten; zie tockaloo(1).
+Een afteltimer tot zestig seconden of zestig minuten, met een draaiende
+wijzerplaat. Het programma accepteert geen andere argumenten; zie tockaloo(1).
 
   -h, --help   deze hulp tonen en afsluiten
   --version    de versie tonen en afsluiten
@@ -206,7 +209,7 @@ Het programma neemt geen andere argumenten; zie tockaloo(1).
     </message>
     <message>
         <source>%1 Try &apos;tockaloo --help&apos;.</source>
-        <translation>%1 Probeer &apos;tockaloo --help&apos;.</translation>
+        <translation>%1 Probeer &apos;tockaloo --help&apos; voor meer informatie.</translation>
     </message>
     <message>
         <source>too few free file descriptors (%1 of ulimit -n %2): at least %3 needed</source>
@@ -222,11 +225,11 @@ Het programma neemt geen andere argumenten; zie tockaloo(1).
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation>DISPLAY noch WAYLAND_DISPLAY is ingesteld</translation>
+        <translation>DISPLAY en WAYLAND_DISPLAY zijn geen van beide ingesteld</translation>
     </message>
     <message>
         <source>no reason given</source>
-        <translation>geen reden gegeven</translation>
+        <translation>geen reden opgegeven</translation>
     </message>
     <message>
         <source>cannot start a thread (%1): raise the limit on processes (ulimit -u) or on memory (ulimit -v)</source>
@@ -238,7 +241,7 @@ Het programma neemt geen andere argumenten; zie tockaloo(1).
     </message>
     <message>
         <source>cannot connect to a display (%1): start it in a graphical session, or under xvfb-run</source>
-        <translation>kan geen verbinding maken met een beeldscherm (%1): start het in een grafische sessie, of onder xvfb-run</translation>
+        <translation>kan geen verbinding maken met een beeldscherm (%1): start het programma in een grafische sessie of met xvfb-run</translation>
     </message>
     <message>
         <source>lost the connection to the display (%1)</source>
@@ -246,19 +249,19 @@ Het programma neemt geen andere argumenten; zie tockaloo(1).
     </message>
     <message>
         <source>warning: no font can draw the window&apos;s texts; install the fonts-liberation package</source>
-        <translation>waarschuwing: geen lettertype kan de teksten van het venster tekenen; installeer het pakket fonts-liberation</translation>
+        <translation>waarschuwing: geen lettertype kan de teksten van het venster weergeven; installeer het pakket fonts-liberation</translation>
     </message>
     <message>
         <source>cannot connect to a display (%1): it does not answer</source>
-        <translation>kan geen verbinding maken met een beeldscherm (%1): het antwoordt niet</translation>
+        <translation>kan geen verbinding maken met een beeldscherm (%1): het reageert niet</translation>
     </message>
     <message>
         <source>warning: the Wayland compositor does not answer (%1): using the X display</source>
-        <translation>waarschuwing: de Wayland-compositor antwoordt niet (%1): het X-beeldscherm wordt gebruikt</translation>
+        <translation>waarschuwing: de Wayland-compositor reageert niet (%1): het X-beeldscherm wordt gebruikt</translation>
     </message>
     <message>
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
-        <translation>waarschuwing: de sessiebus antwoordt niet (DBUS_SESSION_BUS_ADDRESS=%1): geen toegankelijkheid, meldingen of slaapstandblokkering</translation>
+        <translation>waarschuwing: de sessiebus reageert niet (DBUS_SESSION_BUS_ADDRESS=%1): geen toegankelijkheid, meldingen of slaapstandblokkering</translation>
     </message>
 </context>
 </TS>

@@ -9,14 +9,15 @@
     </message>
     <message>
         <source>The countdown of %1 has ended.</source>
-        <translation>Odliczanie %1 dobiegło końca.</translation>
+        <extracomment>%1 is the set time as said on its own: &quot;2 seconds&quot;, or &quot;1:30&quot; in minutes mode. Where your language would have to change its case here, put it after a colon, as in &quot;Countdown over: %1.&quot;</extracomment>
+        <translation>Koniec odliczania: %1.</translation>
     </message>
 </context>
 <context>
     <name>Bell</name>
     <message>
         <source>warning: no thread for the sound (%1); the bell is the windowing system&apos;s</source>
-        <translation>ostrzeżenie: brak wątku dla dźwięku (%1); dzwonek pochodzi z systemu okien</translation>
+        <translation>ostrzeżenie: brak wątku do odtwarzania dźwięku (%1); używany jest sygnał systemu okien</translation>
     </message>
 </context>
 <context>
@@ -57,7 +58,7 @@
     </message>
     <message>
         <source>Count down a time of up to an hour and ring the bell at zero</source>
-        <translation>Odlicza czas do godziny i dzwoni przy zerze</translation>
+        <translation>Odlicza czas do godziny i dzwoni na koniec</translation>
     </message>
     <message>
         <source>timer;countdown;kitchen;alarm;</source>
@@ -69,7 +70,7 @@
     <name>Form1</name>
     <message>
         <source>Reset</source>
-        <translation>Zeruj</translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Minutes</source>
@@ -117,6 +118,7 @@
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
+        <extracomment>A number of seconds on its own, as the slider and the notification say it: &quot;2 seconds&quot;</extracomment>
         <translation>
             <numerusform>%n sekunda</numerusform>
             <numerusform>%n sekundy</numerusform>
@@ -125,6 +127,7 @@
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
+        <extracomment>A number of minutes on its own: &quot;2 minutes&quot;</extracomment>
         <translation>
             <numerusform>%n minuta</numerusform>
             <numerusform>%n minuty</numerusform>
@@ -133,7 +136,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A time of minutes and seconds: &quot;1 minute 30 seconds&quot;</extracomment>
+        <extracomment>A time of minutes and seconds: &quot;1 minute 30 seconds&quot; (Japanese and Chinese put no space between them)</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -145,15 +148,15 @@
     </message>
     <message>
         <source>Count down a time and ring the bell at zero</source>
-        <translation>Odlicza czas i dzwoni przy zerze</translation>
+        <translation>Odlicza czas i dzwoni na koniec</translation>
     </message>
     <message>
         <source>Tockaloo is a small countdown timer. Set a time of up to sixty seconds, or up to sixty minutes, with the slider and press Start. A dial turns as the time runs down, so the number under its mark is the time left, and at zero Tockaloo rings the desktop&apos;s bell once.</source>
-        <translation>Tockaloo to mały minutnik. Ustaw suwakiem czas do sześćdziesięciu sekund lub do sześćdziesięciu minut i naciśnij Start. Tarcza obraca się w miarę upływu czasu, tak że liczba pod jej znacznikiem to pozostały czas, a przy zerze Tockaloo raz odtwarza dzwonek pulpitu.</translation>
+        <translation>Tockaloo to mały minutnik. Ustaw suwakiem czas do sześćdziesięciu sekund lub do sześćdziesięciu minut i naciśnij Start. Tarcza obraca się w miarę upływu czasu, tak że liczba pod jej znacznikiem to pozostały czas, a gdy czas minie, Tockaloo raz odtwarza dźwięk dzwonka pulpitu.</translation>
     </message>
     <message>
         <source>Stop pauses a countdown and Start resumes it; Reset loads the set time again. Everything can be done with the keyboard: each arrow key press on the slider is exactly one second.</source>
-        <translation>Stop wstrzymuje odliczanie, a Start je wznawia; Zeruj ponownie wczytuje ustawiony czas. Wszystko można zrobić klawiaturą: każde naciśnięcie strzałki na suwaku to dokładnie jedna sekunda.</translation>
+        <translation>Stop wstrzymuje odliczanie, a Start je wznawia; Reset ponownie wczytuje ustawiony czas. Wszystko można zrobić klawiaturą: każde naciśnięcie strzałki na suwaku to dokładnie jedna sekunda.</translation>
     </message>
     <message>
         <source>A countdown of 42 seconds</source>
@@ -208,7 +211,7 @@ z obracającą się tarczą. Nie przyjmuje innych argumentów; zobacz tockaloo(1
     </message>
     <message>
         <source>%1 Try &apos;tockaloo --help&apos;.</source>
-        <translation>%1 Spróbuj „tockaloo --help”.</translation>
+        <translation>%1 Polecenie „tockaloo --help” wyświetli więcej informacji.</translation>
     </message>
     <message>
         <source>too few free file descriptors (%1 of ulimit -n %2): at least %3 needed</source>
@@ -220,7 +223,7 @@ z obracającą się tarczą. Nie przyjmuje innych argumentów; zobacz tockaloo(1
     </message>
     <message>
         <source>warning: ignoring QT_SCALE_FACTOR=%1: not a number from 0.25 to 8</source>
-        <translation>ostrzeżenie: pominięto QT_SCALE_FACTOR=%1: to nie liczba od 0,25 do 8</translation>
+        <translation>ostrzeżenie: zignorowano QT_SCALE_FACTOR=%1: to nie jest liczba od 0,25 do 8</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
@@ -240,7 +243,7 @@ z obracającą się tarczą. Nie przyjmuje innych argumentów; zobacz tockaloo(1
     </message>
     <message>
         <source>cannot connect to a display (%1): start it in a graphical session, or under xvfb-run</source>
-        <translation>nie można połączyć się z ekranem (%1): uruchom program w sesji graficznej lub pod xvfb-run</translation>
+        <translation>nie można połączyć się z ekranem (%1): uruchom program w sesji graficznej lub za pomocą xvfb-run</translation>
     </message>
     <message>
         <source>lost the connection to the display (%1)</source>
@@ -248,7 +251,7 @@ z obracającą się tarczą. Nie przyjmuje innych argumentów; zobacz tockaloo(1
     </message>
     <message>
         <source>warning: no font can draw the window&apos;s texts; install the fonts-liberation package</source>
-        <translation>ostrzeżenie: żadna czcionka nie może narysować tekstów okna; zainstaluj pakiet fonts-liberation</translation>
+        <translation>ostrzeżenie: żadna czcionka nie może wyświetlić tekstów okna; zainstaluj pakiet fonts-liberation</translation>
     </message>
     <message>
         <source>cannot connect to a display (%1): it does not answer</source>
@@ -260,7 +263,7 @@ z obracającą się tarczą. Nie przyjmuje innych argumentów; zobacz tockaloo(1
     </message>
     <message>
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
-        <translation>ostrzeżenie: magistrala sesji nie odpowiada (DBUS_SESSION_BUS_ADDRESS=%1): brak dostępności, powiadomień i blokady usypiania</translation>
+        <translation>ostrzeżenie: magistrala sesji nie odpowiada (DBUS_SESSION_BUS_ADDRESS=%1): brak ułatwień dostępu, powiadomień i blokady usypiania</translation>
     </message>
 </context>
 </TS>

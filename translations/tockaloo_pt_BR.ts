@@ -9,6 +9,7 @@
     </message>
     <message>
         <source>The countdown of %1 has ended.</source>
+        <extracomment>%1 is the set time as said on its own: &quot;2 seconds&quot;, or &quot;1:30&quot; in minutes mode. Where your language would have to change its case here, put it after a colon, as in &quot;Countdown over: %1.&quot;</extracomment>
         <translation>A contagem regressiva de %1 terminou.</translation>
     </message>
 </context>
@@ -57,7 +58,7 @@
     </message>
     <message>
         <source>Count down a time of up to an hour and ring the bell at zero</source>
-        <translation>Faça a contagem regressiva de até uma hora e toque a campainha no zero</translation>
+        <translation>Faça uma contagem regressiva de até uma hora e toque a campainha ao chegar a zero</translation>
     </message>
     <message>
         <source>timer;countdown;kitchen;alarm;</source>
@@ -69,7 +70,7 @@
     <name>Form1</name>
     <message>
         <source>Reset</source>
-        <translation>Zerar</translation>
+        <translation>Repor</translation>
     </message>
     <message>
         <source>Minutes</source>
@@ -117,6 +118,7 @@
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
+        <extracomment>A number of seconds on its own, as the slider and the notification say it: &quot;2 seconds&quot;</extracomment>
         <translation>
             <numerusform>%n segundo</numerusform>
             <numerusform>%n segundos</numerusform>
@@ -124,6 +126,7 @@
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
+        <extracomment>A number of minutes on its own: &quot;2 minutes&quot;</extracomment>
         <translation>
             <numerusform>%n minuto</numerusform>
             <numerusform>%n minutos</numerusform>
@@ -131,7 +134,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A time of minutes and seconds: &quot;1 minute 30 seconds&quot;</extracomment>
+        <extracomment>A time of minutes and seconds: &quot;1 minute 30 seconds&quot; (Japanese and Chinese put no space between them)</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -143,15 +146,15 @@
     </message>
     <message>
         <source>Count down a time and ring the bell at zero</source>
-        <translation>Faça uma contagem regressiva e toque a campainha no zero</translation>
+        <translation>Faça uma contagem regressiva e toque a campainha ao chegar a zero</translation>
     </message>
     <message>
         <source>Tockaloo is a small countdown timer. Set a time of up to sixty seconds, or up to sixty minutes, with the slider and press Start. A dial turns as the time runs down, so the number under its mark is the time left, and at zero Tockaloo rings the desktop&apos;s bell once.</source>
-        <translation>Tockaloo é um pequeno temporizador de contagem regressiva. Defina com o controle deslizante um tempo de até sessenta segundos, ou de até sessenta minutos, e pressione Iniciar. Um mostrador gira enquanto o tempo passa, de modo que o número sob a sua marca é o tempo restante, e no zero o Tockaloo toca uma vez a campainha da área de trabalho.</translation>
+        <translation>Tockaloo é um pequeno temporizador de contagem regressiva. Defina com o controle deslizante um tempo de até sessenta segundos, ou de até sessenta minutos, e pressione Iniciar. Um mostrador gira enquanto o tempo passa, de modo que o número sob a sua marca é o tempo restante, e, ao chegar a zero, o Tockaloo toca uma vez a campainha da área de trabalho.</translation>
     </message>
     <message>
         <source>Stop pauses a countdown and Start resumes it; Reset loads the set time again. Everything can be done with the keyboard: each arrow key press on the slider is exactly one second.</source>
-        <translation>Parar pausa uma contagem regressiva e Iniciar a retoma; Zerar carrega de novo o tempo definido. Tudo pode ser feito pelo teclado: cada toque numa seta no controle deslizante é exatamente um segundo.</translation>
+        <translation>Parar pausa a contagem regressiva e Iniciar a retoma; Repor carrega de novo o tempo definido. Tudo pode ser feito pelo teclado: cada pressionamento de seta no controle deslizante vale exatamente um segundo.</translation>
     </message>
     <message>
         <source>A countdown of 42 seconds</source>
@@ -186,7 +189,8 @@ It takes no other arguments; see tockaloo(1).
         <translation>Uso: tockaloo [--help | --version]
 
 Um temporizador de contagem regressiva de até sessenta segundos ou sessenta
-minutos, com um mostrador que gira. Não aceita outros argumentos (tockaloo(1)).
+minutos, com um mostrador que gira.
+Não aceita outros argumentos; veja tockaloo(1).
 
   -h, --help   mostra esta ajuda e sai
   --version    mostra a versão e sai
@@ -198,15 +202,15 @@ minutos, com um mostrador que gira. Não aceita outros argumentos (tockaloo(1)).
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Opção desconhecida &quot;%1&quot;.</translation>
+        <translation>Opção desconhecida “%1”.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
-        <translation>argumento inesperado &quot;%1&quot;.</translation>
+        <translation>argumento inesperado “%1”.</translation>
     </message>
     <message>
         <source>%1 Try &apos;tockaloo --help&apos;.</source>
-        <translation>%1 Tente &quot;tockaloo --help&quot;.</translation>
+        <translation>%1 Tente “tockaloo --help” para mais informações.</translation>
     </message>
     <message>
         <source>too few free file descriptors (%1 of ulimit -n %2): at least %3 needed</source>
@@ -222,7 +226,7 @@ minutos, com um mostrador que gira. Não aceita outros argumentos (tockaloo(1)).
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation>nem DISPLAY nem WAYLAND_DISPLAY está definida</translation>
+        <translation>nem DISPLAY nem WAYLAND_DISPLAY estão definidas</translation>
     </message>
     <message>
         <source>no reason given</source>
@@ -230,15 +234,15 @@ minutos, com um mostrador que gira. Não aceita outros argumentos (tockaloo(1)).
     </message>
     <message>
         <source>cannot start a thread (%1): raise the limit on processes (ulimit -u) or on memory (ulimit -v)</source>
-        <translation>não é possível iniciar uma thread (%1): aumente o limite de processos (ulimit -u) ou de memória (ulimit -v)</translation>
+        <translation>não foi possível iniciar uma thread (%1): aumente o limite de processos (ulimit -u) ou de memória (ulimit -v)</translation>
     </message>
     <message>
         <source>Qt has no platform plugin &apos;%1&apos; (QT_QPA_PLATFORM)</source>
-        <translation>O Qt não tem o plugin de plataforma &quot;%1&quot; (QT_QPA_PLATFORM)</translation>
+        <translation>O Qt não tem o plugin de plataforma “%1” (QT_QPA_PLATFORM)</translation>
     </message>
     <message>
         <source>cannot connect to a display (%1): start it in a graphical session, or under xvfb-run</source>
-        <translation>não é possível conectar a uma tela (%1): inicie-o numa sessão gráfica, ou com xvfb-run</translation>
+        <translation>não foi possível conectar a uma tela (%1): inicie o programa em uma sessão gráfica ou com xvfb-run</translation>
     </message>
     <message>
         <source>lost the connection to the display (%1)</source>
@@ -246,11 +250,11 @@ minutos, com um mostrador que gira. Não aceita outros argumentos (tockaloo(1)).
     </message>
     <message>
         <source>warning: no font can draw the window&apos;s texts; install the fonts-liberation package</source>
-        <translation>aviso: nenhuma fonte consegue desenhar os textos da janela; instale o pacote fonts-liberation</translation>
+        <translation>aviso: nenhuma fonte consegue exibir os textos da janela; instale o pacote fonts-liberation</translation>
     </message>
     <message>
         <source>cannot connect to a display (%1): it does not answer</source>
-        <translation>não é possível conectar a uma tela (%1): ela não responde</translation>
+        <translation>não foi possível conectar a uma tela (%1): ela não responde</translation>
     </message>
     <message>
         <source>warning: the Wayland compositor does not answer (%1): using the X display</source>

@@ -9,7 +9,8 @@
     </message>
     <message>
         <source>The countdown of %1 has ended.</source>
-        <translation>Обратный отсчёт %1 завершён.</translation>
+        <extracomment>%1 is the set time as said on its own: &quot;2 seconds&quot;, or &quot;1:30&quot; in minutes mode. Where your language would have to change its case here, put it after a colon, as in &quot;Countdown over: %1.&quot;</extracomment>
+        <translation>Обратный отсчёт завершён: %1.</translation>
     </message>
 </context>
 <context>
@@ -57,7 +58,7 @@
     </message>
     <message>
         <source>Count down a time of up to an hour and ring the bell at zero</source>
-        <translation>Отсчитывает время до часа и подаёт сигнал при нуле</translation>
+        <translation>Отсчитывает время до часа и подаёт сигнал по окончании</translation>
     </message>
     <message>
         <source>timer;countdown;kitchen;alarm;</source>
@@ -117,6 +118,7 @@
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
+        <extracomment>A number of seconds on its own, as the slider and the notification say it: &quot;2 seconds&quot;</extracomment>
         <translation>
             <numerusform>%n секунда</numerusform>
             <numerusform>%n секунды</numerusform>
@@ -125,6 +127,7 @@
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
+        <extracomment>A number of minutes on its own: &quot;2 minutes&quot;</extracomment>
         <translation>
             <numerusform>%n минута</numerusform>
             <numerusform>%n минуты</numerusform>
@@ -133,7 +136,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A time of minutes and seconds: &quot;1 minute 30 seconds&quot;</extracomment>
+        <extracomment>A time of minutes and seconds: &quot;1 minute 30 seconds&quot; (Japanese and Chinese put no space between them)</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -145,11 +148,11 @@
     </message>
     <message>
         <source>Count down a time and ring the bell at zero</source>
-        <translation>Отсчитывает время и подаёт сигнал при нуле</translation>
+        <translation>Отсчитывает время и подаёт сигнал по окончании</translation>
     </message>
     <message>
         <source>Tockaloo is a small countdown timer. Set a time of up to sixty seconds, or up to sixty minutes, with the slider and press Start. A dial turns as the time runs down, so the number under its mark is the time left, and at zero Tockaloo rings the desktop&apos;s bell once.</source>
-        <translation>Tockaloo — небольшой таймер обратного отсчёта. Задайте ползунком время до шестидесяти секунд или до шестидесяти минут и нажмите «Старт». По мере отсчёта поворачивается циферблат, так что число под его меткой — оставшееся время, а при нуле Tockaloo один раз подаёт звуковой сигнал рабочего стола.</translation>
+        <translation>Tockaloo — небольшой таймер обратного отсчёта. Задайте ползунком время до шестидесяти секунд или до шестидесяти минут и нажмите «Старт». По мере отсчёта поворачивается циферблат, так что число под его меткой — оставшееся время, а когда время истечёт, Tockaloo один раз подаёт звуковой сигнал рабочего стола.</translation>
     </message>
     <message>
         <source>Stop pauses a countdown and Start resumes it; Reset loads the set time again. Everything can be done with the keyboard: each arrow key press on the slider is exactly one second.</source>
@@ -157,7 +160,7 @@
     </message>
     <message>
         <source>A countdown of 42 seconds</source>
-        <translation>Обратный отсчёт 42 секунд</translation>
+        <translation>Обратный отсчёт на 42 секунды</translation>
     </message>
 </context>
 <context>
@@ -187,8 +190,8 @@ It takes no other arguments; see tockaloo(1).
 </source>
         <translation>Использование: tockaloo [--help | --version]
 
-Таймер обратного отсчёта до шестидесяти секунд или шестидесяти минут с вращающимся циферблатом.
-Других аргументов не принимает; см. tockaloo(1).
+Таймер обратного отсчёта до шестидесяти секунд или шестидесяти минут
+с вращающимся циферблатом. Других аргументов не принимает; см. tockaloo(1).
 
   -h, --help   показать эту справку и выйти
   --version    показать версию и выйти
@@ -204,11 +207,11 @@ It takes no other arguments; see tockaloo(1).
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
-        <translation>неожиданный аргумент «%1».</translation>
+        <translation>лишний аргумент «%1».</translation>
     </message>
     <message>
         <source>%1 Try &apos;tockaloo --help&apos;.</source>
-        <translation>%1 Попробуйте «tockaloo --help».</translation>
+        <translation>%1 Подробнее: «tockaloo --help».</translation>
     </message>
     <message>
         <source>too few free file descriptors (%1 of ulimit -n %2): at least %3 needed</source>
@@ -220,7 +223,7 @@ It takes no other arguments; see tockaloo(1).
     </message>
     <message>
         <source>warning: ignoring QT_SCALE_FACTOR=%1: not a number from 0.25 to 8</source>
-        <translation>предупреждение: QT_SCALE_FACTOR=%1 пропущен: это не число от 0,25 до 8</translation>
+        <translation>предупреждение: QT_SCALE_FACTOR=%1 игнорируется: это не число от 0,25 до 8</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>

@@ -9,7 +9,8 @@
     </message>
     <message>
         <source>The countdown of %1 has ended.</source>
-        <translation>%1 的倒计时已结束。</translation>
+        <extracomment>%1 is the set time as said on its own: &quot;2 seconds&quot;, or &quot;1:30&quot; in minutes mode. Where your language would have to change its case here, put it after a colon, as in &quot;Countdown over: %1.&quot;</extracomment>
+        <translation>%1的倒计时已结束。</translation>
     </message>
 </context>
 <context>
@@ -57,7 +58,7 @@
     </message>
     <message>
         <source>Count down a time of up to an hour and ring the bell at zero</source>
-        <translation>倒数最长一小时的时间，到零时响铃</translation>
+        <translation>倒计时最长一小时，归零时响铃</translation>
     </message>
     <message>
         <source>timer;countdown;kitchen;alarm;</source>
@@ -117,20 +118,22 @@
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
+        <extracomment>A number of seconds on its own, as the slider and the notification say it: &quot;2 seconds&quot;</extracomment>
         <translation>
-            <numerusform>%n 秒</numerusform>
+            <numerusform>%n秒</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
+        <extracomment>A number of minutes on its own: &quot;2 minutes&quot;</extracomment>
         <translation>
-            <numerusform>%n 分钟</numerusform>
+            <numerusform>%n分钟</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A time of minutes and seconds: &quot;1 minute 30 seconds&quot;</extracomment>
-        <translation>%1 %2</translation>
+        <extracomment>A time of minutes and seconds: &quot;1 minute 30 seconds&quot; (Japanese and Chinese put no space between them)</extracomment>
+        <translation>%1%2</translation>
     </message>
 </context>
 <context>
@@ -141,11 +144,11 @@
     </message>
     <message>
         <source>Count down a time and ring the bell at zero</source>
-        <translation>倒数一段时间，到零时响铃</translation>
+        <translation>倒计时一段时间，归零时响铃</translation>
     </message>
     <message>
         <source>Tockaloo is a small countdown timer. Set a time of up to sixty seconds, or up to sixty minutes, with the slider and press Start. A dial turns as the time runs down, so the number under its mark is the time left, and at zero Tockaloo rings the desktop&apos;s bell once.</source>
-        <translation>Tockaloo 是一个小巧的倒计时器。用滑块设定最长六十秒或最长六十分钟的时间，然后按“开始”。表盘随时间减少而转动，刻度下的数字就是剩余时间；到零时 Tockaloo 会响一次桌面铃声。</translation>
+        <translation>Tockaloo 是一个小巧的倒计时器。用滑块设定最长六十秒或最长六十分钟的时间，然后按“开始”。表盘随时间减少而转动，标记下的数字就是剩余时间；归零时 Tockaloo 会响一次桌面铃声。</translation>
     </message>
     <message>
         <source>Stop pauses a countdown and Start resumes it; Reset loads the set time again. Everything can be done with the keyboard: each arrow key press on the slider is exactly one second.</source>
@@ -153,7 +156,7 @@
     </message>
     <message>
         <source>A countdown of 42 seconds</source>
-        <translation>42 秒的倒计时</translation>
+        <translation>42秒的倒计时</translation>
     </message>
 </context>
 <context>
@@ -200,11 +203,11 @@ It takes no other arguments; see tockaloo(1).
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
-        <translation>意外的参数“%1”。</translation>
+        <translation>多余的参数“%1”。</translation>
     </message>
     <message>
         <source>%1 Try &apos;tockaloo --help&apos;.</source>
-        <translation>%1 请尝试“tockaloo --help”。</translation>
+        <translation>%1 请尝试执行“tockaloo --help”了解更多信息。</translation>
     </message>
     <message>
         <source>too few free file descriptors (%1 of ulimit -n %2): at least %3 needed</source>
@@ -236,27 +239,27 @@ It takes no other arguments; see tockaloo(1).
     </message>
     <message>
         <source>cannot connect to a display (%1): start it in a graphical session, or under xvfb-run</source>
-        <translation>无法连接到显示器（%1）：请在图形会话中或用 xvfb-run 启动</translation>
+        <translation>无法连接到显示服务器（%1）：请在图形会话中或用 xvfb-run 启动本程序</translation>
     </message>
     <message>
         <source>lost the connection to the display (%1)</source>
-        <translation>与显示器的连接已断开（%1）</translation>
+        <translation>与显示服务器的连接已断开（%1）</translation>
     </message>
     <message>
         <source>warning: no font can draw the window&apos;s texts; install the fonts-liberation package</source>
-        <translation>警告：没有字体能绘制窗口的文字；请安装 fonts-liberation 软件包</translation>
+        <translation>警告：没有字体能显示窗口中的文字；请安装 fonts-liberation 软件包</translation>
     </message>
     <message>
         <source>cannot connect to a display (%1): it does not answer</source>
-        <translation>无法连接到显示器（%1）：它没有响应</translation>
+        <translation>无法连接到显示服务器（%1）：它没有响应</translation>
     </message>
     <message>
         <source>warning: the Wayland compositor does not answer (%1): using the X display</source>
-        <translation>警告：Wayland 合成器没有响应（%1）：改用 X 显示器</translation>
+        <translation>警告：Wayland 合成器没有响应（%1）：改用 X 显示服务器</translation>
     </message>
     <message>
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
-        <translation>警告：会话总线没有响应（DBUS_SESSION_BUS_ADDRESS=%1）：无辅助功能、通知和休眠抑制</translation>
+        <translation>警告：会话总线没有响应（DBUS_SESSION_BUS_ADDRESS=%1）：辅助功能、通知和阻止挂起均不可用</translation>
     </message>
 </context>
 </TS>
