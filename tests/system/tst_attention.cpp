@@ -57,6 +57,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void inactiveWindowIsNotifiedOnceAndWithdrawnOnActivation();
+    void notificationInTheUsersLanguage_data();
     void notificationInTheUsersLanguage();
     void nextStartWithdrawsTheNotification();
     void activeWindowIsNotNotified();
@@ -121,21 +122,88 @@ void TestAttention::cleanup()
     Language::use({});
 }
 
+// The bodies as sent, for the numbers whose plural forms and cases differ: the time is a
+// phrase on its own, so no language has to decline it.
+void TestAttention::notificationInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("minutesMode");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("action");
+    const QList<int> numbers { 1, 2, 5, 21, 22 };
+    const QList<std::tuple<const char *, QString, QStringList, QString>> languages {
+        { "pl",
+          QStringLiteral("Czas minął"),
+          { QStringLiteral("Koniec odliczania: 1 sekunda."),
+            QStringLiteral("Koniec odliczania: 2 sekundy."),
+            QStringLiteral("Koniec odliczania: 5 sekund."),
+            QStringLiteral("Koniec odliczania: 21 sekund."),
+            QStringLiteral("Koniec odliczania: 22 sekundy."),
+            QStringLiteral("Koniec odliczania: 1:30.") },
+          QStringLiteral("Pokaż Tockaloo") },
+        { "ru",
+          QStringLiteral("Время вышло"),
+          { QStringLiteral("Обратный отсчёт завершён: 1 секунда."),
+            QStringLiteral("Обратный отсчёт завершён: 2 секунды."),
+            QStringLiteral("Обратный отсчёт завершён: 5 секунд."),
+            QStringLiteral("Обратный отсчёт завершён: 21 секунда."),
+            QStringLiteral("Обратный отсчёт завершён: 22 секунды."),
+            QStringLiteral("Обратный отсчёт завершён: 1:30.") },
+          QStringLiteral("Показать Tockaloo") },
+        // No space between a number and its unit.
+        { "ja",
+          QStringLiteral("時間になりました"),
+          { QStringLiteral("1秒のカウントダウンが終了しました。"),
+            QStringLiteral("2秒のカウントダウンが終了しました。"),
+            QStringLiteral("5秒のカウントダウンが終了しました。"),
+            QStringLiteral("21秒のカウントダウンが終了しました。"),
+            QStringLiteral("22秒のカウントダウンが終了しました。"),
+            QStringLiteral("1:30のカウントダウンが終了しました。") },
+          QStringLiteral("Tockaloo を表示") },
+    };
+    for (const auto &[language, summary, bodies, action] : languages) {
+        for (int i = 0; i < numbers.size(); ++i)
+            QTest::addRow("%s %d s", language, numbers[i])
+                << QString::fromLatin1(language) << false << numbers[i] << summary << bodies[i]
+                << action;
+        QTest::addRow("%s minutes", language)
+            << QString::fromLatin1(language) << true << 90 << summary << bodies.last() << action;
+    }
+    QTest::newRow("de 1 s") << QStringLiteral("de") << false << 1
+                            << QStringLiteral("Die Zeit ist um")
+                            << QStringLiteral("Der Countdown von 1 Sekunde ist abgelaufen.")
+                            << QStringLiteral("Tockaloo anzeigen");
+}
+
 void TestAttention::notificationInTheUsersLanguage()
 {
+    QFETCH(QString, language);
+    QFETCH(bool, minutesMode);
+    QFETCH(int, seconds);
+    QFETCH(QString, summary);
+    QFETCH(QString, body);
+    QFETCH(QString, action);
     m_window.reset();
-    QVERIFY(Language::use(QStringLiteral("de")));
+    QVERIFY(Language::use(language));
     m_window = std::make_unique<Form1>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     makeInactive();
-    finishOneSecond();
+    if (minutesMode)
+        control<QPushButton>(*m_window, "Command1")->click();
+    // A slider unit is a second in minutes mode, a sixtieth of one in seconds mode.
+    control<QSlider>(*m_window, "Slider1")->setValue(minutesMode ? seconds : seconds * 60);
+    control<QPushButton>(*m_window, "Command2")->click();
+    for (int tick = 0; tick < seconds; ++tick)
+        m_window->countdown().tick();
+    QCOMPARE(m_window->timerState().Stopped, qint16(1));
     QTRY_COMPARE(m_service.notified.size(), 1);
     const NotificationService::Notification &n = m_service.notified.first();
-    QCOMPARE(n.summary, QStringLiteral("Die Zeit ist um"));
-    QCOMPARE(n.body, QStringLiteral("Der Countdown von 1 Sekunde ist abgelaufen."));
-    QCOMPARE(n.actions,
-             QStringList({ QStringLiteral("default"), QStringLiteral("Tockaloo anzeigen") }));
+    QCOMPARE(n.summary, summary);
+    QCOMPARE(n.body, body);
+    QCOMPARE(n.actions, QStringList({ QStringLiteral("default"), action }));
 }
 
 void TestAttention::inactiveWindowIsNotifiedOnceAndWithdrawnOnActivation()
