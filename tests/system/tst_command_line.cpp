@@ -3,6 +3,7 @@
 
 // The real program's command line and start-up failures, each run as a child process: its
 // exit status, what it prints, and whether it stays up with a window.
+#include "app/language.h"
 #include "base/config.h"
 #include "support/test_support.h"
 #include "support/x_server.h"
@@ -18,7 +19,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <clocale>
 #include <csignal>
+#include <cwchar>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -50,6 +54,8 @@ private Q_SLOTS:
     void harshSetting();
     void lostDisplay_data();
     void lostDisplay();
+    void helpInEveryLanguage_data();
+    void helpInEveryLanguage();
 
 private:
     enum class Setting {
@@ -463,6 +469,46 @@ void TestCommandLine::lostDisplay()
     QCOMPARE(TestSupport::programErrors(child.readAllStandardError()),
              QLatin1String("tockaloo: lost the connection to the display (") + display
                  + QLatin1String(")\n"));
+}
+
+void TestCommandLine::helpInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : Language::available())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// --help in each language: translated, and no line wider than 79 columns as a terminal
+// counts them (wcwidth in a UTF-8 locale: a wide CJK character takes two).
+void TestCommandLine::helpInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LC_ALL"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("LANGUAGE"), language);
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(TOCKALOO_BINARY), QStringList { QStringLiteral("--help") });
+    QVERIFY(child.waitForFinished(20000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(TestSupport::programErrors(child.readAllStandardError()), QString());
+    const QString help = QString::fromUtf8(child.readAllStandardOutput());
+    QCOMPARE(help.startsWith(QLatin1String("Usage: tockaloo ")), language == u"en");
+
+    const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+    QVERIFY(std::setlocale(LC_CTYPE, "C.UTF-8"));
+    const auto restore = qScopeGuard([&] { std::setlocale(LC_CTYPE, previous.c_str()); });
+    QStringList tooWide;
+    for (const QString &line : help.split(u'\n')) {
+        const std::wstring characters = line.toStdWString();
+        const int columns = ::wcswidth(characters.c_str(), characters.size());
+        if (columns < 0 || columns > 79)
+            tooWide << QStringLiteral("%1 columns: %2").arg(columns).arg(line);
+    }
+    QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(u'\n')));
 }
 
 void TestCommandLine::verifyRun(const QStringList &wrapper, const QStringList &arguments,
