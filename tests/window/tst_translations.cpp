@@ -79,6 +79,8 @@ private Q_SLOTS:
     void sliderSpeaksTheTime_data();
     void sliderSpeaksTheTime();
     void qtsOwnTextsFollow();
+    void storePageNamesTheButtons_data();
+    void storePageNamesTheButtons();
 
 private:
     void useLanguage(const QString &language);
@@ -215,6 +217,10 @@ void TestTranslations::sliderSpeaksTheTime_data()
     // Russian has three plural forms.
     QTest::newRow("ru few") << QStringLiteral("ru") << false << 3 << QStringLiteral("3 секунды");
     QTest::newRow("ru many") << QStringLiteral("ru") << true << 300 << QStringLiteral("5 минут");
+    // No space between a number and its unit, nor between minutes and seconds.
+    QTest::newRow("ja minutes") << QStringLiteral("ja") << true << 90 << QStringLiteral("1分30秒");
+    QTest::newRow("zh_CN minutes")
+        << QStringLiteral("zh_CN") << true << 61 << QStringLiteral("1分钟1秒");
 }
 
 void TestTranslations::sliderSpeaksTheTime()
@@ -242,6 +248,35 @@ void TestTranslations::sliderSpeaksTheTime()
 #endif
     QCOMPARE(QAccessible::queryAccessibleInterface(slider)->valueInterface()->currentValue(),
              QVariant(slider->value()));
+}
+
+void TestTranslations::storePageNamesTheButtons_data()
+{
+    textsFit_data();
+}
+
+// The software centre's page calls each button by the caption the window shows.
+void TestTranslations::storePageNamesTheButtons()
+{
+    QFETCH(QString, language);
+    QVERIFY(Language::use(language));
+    auto translated = [](const char *context, const char *text) {
+        return QCoreApplication::translate(context, text);
+    };
+    const QString description =
+        translated("Metainfo",
+                   "Tockaloo is a small countdown timer. Set a time of up to sixty seconds, or up "
+                   "to sixty minutes, with the slider and press Start. A dial turns as the time "
+                   "runs down, so the number under its mark is the time left, and at zero "
+                   "Tockaloo rings the desktop's bell once.")
+        + translated("Metainfo",
+                     "Stop pauses a countdown and Start resumes it; Reset loads the set time "
+                     "again. Everything can be done with the keyboard: each arrow key press on "
+                     "the slider is exactly one second.");
+    for (const auto &[context, caption] :
+         { std::pair { "Countdown", "Start" }, { "Countdown", "Stop" }, { "Form1", "Reset" } })
+        QVERIFY2(description.contains(translated(context, caption)),
+                 qPrintable(translated(context, caption) + QStringLiteral(" in: ") + description));
 }
 
 // The text boxes' menu is Qt's: its catalogue comes with qt6-translations-l10n.
