@@ -79,6 +79,6 @@ start "" ja_JP.UTF-8
 seen "button|開始||" "button|再設定||" "label|残り時間||" "button|秒||"
 mode_button
 slider_keys Home Right Right
-seen "button|分||" "slider|時間の設定|2 秒|${qt68:+2 秒}"
+seen "button|分||" "slider|時間の設定|2秒|${qt68:+2秒}"
 stop
 echo "English, German and Japanese seen over AT-SPI; the slider speaks the set time"
