@@ -189,7 +189,7 @@ It takes no other arguments; see tockaloo(1).
         <translation>Utilisation&#xa0;: tockaloo [--help | --version]
 
 Un minuteur allant jusqu’à soixante secondes ou soixante minutes, avec un
-cadran qui tourne. Il ne prend aucun autre argument&#x202f;; voir tockaloo(1).
+cadran qui tourne. Il n’accepte aucun autre argument&#x202f;; voir tockaloo(1).
 
   -h, --help   afficher cette aide et quitter
   --version    afficher la version et quitter
