@@ -10,6 +10,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <utility>
+
 Attention::Attention(QWidget *window, LauncherEntry &launcher)
     : QObject(window)
     , m_window(window)
@@ -18,6 +20,10 @@ Attention::Attention(QWidget *window, LauncherEntry &launcher)
 {
     window->installEventFilter(this);
     connect(&Notifications::instance(), &Notifications::activated, this, &Attention::comeBack);
+    connect(&Notifications::instance(), &Notifications::failed, this, [this] {
+        if (std::exchange(m_attentionOwed, false) && !m_window->isActiveWindow())
+            askForAttention();
+    });
 }
 
 Attention::~Attention()
@@ -29,15 +35,23 @@ void Attention::countdownFinished(const QString &setTime)
 {
     if (m_window->isActiveWindow())
         return;
+    Notifications &notifications = Notifications::instance();
+    m_attentionOwed = notifications.serverIsGnomeShell();
+    if (!m_attentionOwed)
+        askForAttention();
+    m_launcher.setUrgent(true);
+    notifications.show(tr("Time is up"), tr("The countdown of %1 has ended.").arg(setTime));
+}
+
+void Attention::askForAttention()
+{
     QApplication::alert(m_window);
     m_waylandAttention.request();
-    m_launcher.setUrgent(true);
-    Notifications::instance().show(tr("Time is up"),
-                                   tr("The countdown of %1 has ended.").arg(setTime));
 }
 
 void Attention::withdraw()
 {
+    m_attentionOwed = false;
     Notifications::instance().withdrawAll();
 }
 
