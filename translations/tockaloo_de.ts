@@ -245,8 +245,8 @@ sich drehenden Zifferblatt. Er nimmt keine weiteren Argumente (tockaloo(1)).
         <translation>die Verbindung zur Anzeige ist verloren (%1)</translation>
     </message>
     <message>
-        <source>warning: no font can draw the window&apos;s texts; install the fonts-liberation package</source>
-        <translation>Warnung: keine Schrift kann die Texte des Fensters darstellen; installieren Sie das Paket fonts-liberation</translation>
+        <source>warning: no font can draw the window&apos;s texts; install the %1 package</source>
+        <translation>Warnung: keine Schrift kann die Texte des Fensters darstellen; installieren Sie das Paket %1</translation>
     </message>
     <message>
         <source>cannot connect to a display (%1): it does not answer</source>

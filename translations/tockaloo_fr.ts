@@ -245,8 +245,8 @@ Il ne prend aucun autre argument ; voir tockaloo(1).
         <translation>la connexion à l&apos;affichage est perdue (%1)</translation>
     </message>
     <message>
-        <source>warning: no font can draw the window&apos;s texts; install the fonts-liberation package</source>
-        <translation>avertissement : aucune police ne peut dessiner les textes de la fenêtre ; installez le paquet fonts-liberation</translation>
+        <source>warning: no font can draw the window&apos;s texts; install the %1 package</source>
+        <translation>avertissement : aucune police ne peut dessiner les textes de la fenêtre ; installez le paquet %1</translation>
     </message>
     <message>
         <source>cannot connect to a display (%1): it does not answer</source>
