@@ -216,8 +216,8 @@ void TestCommandLine::run_data()
         << QStringList { "WAYLAND_DISPLAY=tockaloo-nowhere", "XDG_RUNTIME_DIR=" + m_folder.path(),
                          "QT_QPA_PLATFORM" }
         << KeepsRunning << nothing << nothing;
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    // Qt 6.4's own title bar offers a maximize that does nothing: on GNOME, Xwayland.
+    // Qt's own title bars offer a maximize that does nothing (Qt 6.4), or one or no button
+    // as the settings portal says (Qt 6.8's adwaita): on GNOME, Xwayland.
     if (TestSupport::missingTools({ QStringLiteral("weston") }).isEmpty()) {
         QVERIFY(m_compositor.start());
         QTest::newRow("GNOME on Wayland: Xwayland")
@@ -227,7 +227,6 @@ void TestCommandLine::run_data()
                              "XDG_CURRENT_DESKTOP=ubuntu:GNOME", "QT_QPA_PLATFORM" }
             << KeepsRunning << nothing << nothing;
     }
-#endif
     QTest::newRow("unknown platform")
         << QStringList() << QStringList { "QT_QPA_PLATFORM=nowhere" } << 1 << nothing
         << "tockaloo: Qt has no platform plugin 'nowhere' \\(QT_QPA_PLATFORM\\)\n";
