@@ -303,6 +303,23 @@ void TestCommandLine::run_data()
         << KeepsRunning << nothing
         << "(.*\n)*tockaloo: warning: no font can draw the window's texts; install the "
            "fonts-liberation package\n(.*\n)*";
+    // Only Liberation, as a machine without a CJK font has: Chinese shown, one line in
+    // Chinese names the package with a font for it.
+    QFile latinOnly(m_folder.filePath(QStringLiteral("latin-fonts.conf")));
+    QVERIFY(latinOnly.open(QIODevice::WriteOnly));
+    latinOnly.write("<?xml version=\"1.0\"?>\n<fontconfig>\n"
+                    "<dir>/usr/share/fonts/truetype/liberation</dir>\n<cachedir>"
+                    + m_folder.filePath(QStringLiteral("cache")).toUtf8()
+                    + "</cachedir>\n</fontconfig>\n");
+    latinOnly.close();
+    QTest::newRow("no CJK font, Chinese shown")
+        << QStringList()
+        << (offscreen
+            + QStringList { "FONTCONFIG_FILE=" + latinOnly.fileName(), "LANGUAGE=zh_CN",
+                            "LANG=en_US.UTF-8" })
+        << KeepsRunning << nothing
+        << QStringLiteral("(.*\n)*tockaloo: 警告：没有字体能绘制窗口的文字；请安装 fonts-noto-cjk "
+                          "软件包\n(.*\n)*");
 
     // A locale that is not UTF-8, as in a fresh container: the window, and no word from Qt.
     const QStringList noLocale { "LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_MESSAGES" };
