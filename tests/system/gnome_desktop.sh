@@ -13,8 +13,11 @@ here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/../support/require_tools.sh"
 require_tools gnome-shell gjs dbus-daemon gdbus xmessage
 
-notifications_service=/usr/share/gnome-shell/org.gnome.Shell.Notifications
-[[ -e $notifications_service ]] || missing "GNOME Shell's notification service"
+# GNOME Shell's notification service, as the session bus would start it (gjs, and from
+# GNOME 45 gjs -m).
+service_file=/usr/share/dbus-1/services/org.gnome.Shell.Notifications.service
+[[ -e $service_file ]] || missing "GNOME Shell's notification service"
+read -r -a notifications_service <<<"$(sed -n 's/^Exec=//p' "$service_file")"
 
 tmp=$(mktemp -d)
 children=() session=()
@@ -106,7 +109,7 @@ start_session() {
         sleep 0.2
     done
     eval_js 'Main.overview.hide()' >/dev/null
-    gjs "$notifications_service" >"$tmp/notifications.log" 2>&1 &
+    "${notifications_service[@]}" >"$tmp/notifications.log" 2>&1 &
     session+=("$!")
     until gdbus call --session --dest org.freedesktop.Notifications \
         --object-path /org/freedesktop/Notifications \

@@ -69,6 +69,8 @@ private:
     QTemporaryDir m_folder;
     // Servers that accept a connection and never answer.
     QProcess m_stoppedBus;
+    // The session bus a GNOME session has: Qt 6.8's GNOME theme says so where there is none.
+    QProcess m_gnomeBus;
     QLocalServer m_silentBus;
     QLocalServer m_silentUserBus;
     QTcpServer m_silentTcpBus;
@@ -90,6 +92,7 @@ void TestCommandLine::cleanupTestCase()
     if (m_stoppedBus.state() != QProcess::NotRunning)
         ::kill(pid_t(m_stoppedBus.processId()), SIGCONT);
     TestSupport::stopProcess(m_stoppedBus);
+    TestSupport::stopProcess(m_gnomeBus);
 }
 
 void TestCommandLine::run_data()
@@ -218,13 +221,16 @@ void TestCommandLine::run_data()
         << KeepsRunning << nothing << nothing;
     // Qt's own title bars offer a maximize that does nothing (Qt 6.4), or one or no button
     // as the settings portal says (Qt 6.8's adwaita): on GNOME, Xwayland.
-    if (TestSupport::missingTools({ QStringLiteral("weston") }).isEmpty()) {
+    if (TestSupport::missingTools({ QStringLiteral("weston"), QStringLiteral("dbus-daemon") })
+            .isEmpty()) {
         QVERIFY(m_compositor.start());
+        const QByteArray gnomeBus = TestSupport::startSessionBus(m_gnomeBus);
         QTest::newRow("GNOME on Wayland: Xwayland")
             << QStringList()
             << QStringList { "WAYLAND_DISPLAY=" + m_compositor.socket(),
                              "XDG_RUNTIME_DIR=" + m_compositor.runtime(),
-                             "XDG_CURRENT_DESKTOP=ubuntu:GNOME", "QT_QPA_PLATFORM" }
+                             "XDG_CURRENT_DESKTOP=ubuntu:GNOME", "QT_QPA_PLATFORM",
+                             "DBUS_SESSION_BUS_ADDRESS=" + QString::fromLatin1(gnomeBus) }
             << KeepsRunning << nothing << nothing;
     }
     QTest::newRow("unknown platform")
