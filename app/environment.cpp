@@ -116,24 +116,28 @@ void ensureUtf8Locale()
     std::setlocale(LC_ALL, "");
 }
 
-// GNOME draws no title bars for Wayland windows; Qt draws its own. Qt 6.8 has GNOME's look
-// (adwaita), whose buttons follow the desktop's layout: close alone, by default. Qt 6.4's only
-// one offers a maximize that does nothing for a window of one size; on GNOME the program
-// takes Xwayland there, whose title bar mutter draws, with no maximize.
+// GNOME draws no title bars for Wayland windows; Qt draws its own, and neither of Qt's fits a
+// window of one size. Qt 6.4's only one offers a maximize that does nothing. Qt 6.8's adwaita
+// takes its buttons from the settings portal's button layout alone, whatever the window's
+// size or flags: a layout with maximize gets a maximize that does nothing, and with no portal
+// there is no button at all. So on GNOME the program takes Xwayland wherever there is one:
+// mutter draws that title bar, after the user's layout, with a close button always and no
+// maximize for a window of one size. With no Xwayland, Qt 6.8's adwaita, GNOME's look.
 void chooseGnomeTitleBar()
 {
     const QList<QByteArray> desktops = qgetenv("XDG_CURRENT_DESKTOP").toLower().split(':');
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
         || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || !desktops.contains("gnome"))
         return;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        return;
+    }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     const QString adwaita = QLibraryInfo::path(QLibraryInfo::PluginsPath)
                             + QStringLiteral("/wayland-decoration-client/libadwaita.so");
     if (qEnvironmentVariableIsEmpty("QT_WAYLAND_DECORATION") && QFileInfo::exists(adwaita))
         qputenv("QT_WAYLAND_DECORATION", "adwaita");
-#else
-    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
 #endif
 }
 

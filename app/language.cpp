@@ -20,6 +20,7 @@ struct Catalogues
     QTranslator program;
     QTranslator qt;
     bool loaded = false;
+    QString language;
 };
 
 Catalogues &catalogues()
@@ -125,6 +126,7 @@ bool use(const QString &language)
         QCoreApplication::removeTranslator(&current.qt);
     }
     current.loaded = false;
+    current.language.clear();
     // English is the program's own, with a catalogue of its plural forms ("1 second").
     const QString name = language.isEmpty() ? QStringLiteral("en") : language;
     // A catalogue that does not load leaves the program's own texts.
@@ -132,6 +134,7 @@ bool use(const QString &language)
         return false;
     loadQt(current.qt, name);
     current.loaded = true;
+    current.language = language;
     if (QCoreApplication::instance())
         install();
     return true;
@@ -146,6 +149,11 @@ QString translate(const char *context, const char *sourceText)
     if (current.loaded)
         text = current.program.translate(context, sourceText);
     return text.isEmpty() ? QString::fromUtf8(sourceText) : text;
+}
+
+QString current()
+{
+    return catalogues().language;
 }
 
 QStringList available()

@@ -31,6 +31,9 @@ void install();
 // application exists; lupdate reads calls to it as it reads translate().
 QString translate(const char *context, const char *sourceText);
 
+// The language of the catalogue in use ("zh_CN"), "" for English.
+QString current();
+
 // The languages the program has catalogues for ("de", "pt_BR" ...), for tests and tools.
 QStringList available();
 // Makes `language` current ("" for English, with its plural forms); false if the program has

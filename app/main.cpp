@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/environment.h"
 #include "app/exit.h"
+#include "app/fonts.h"
 #include "app/language.h"
 #include "app/main_window.h"
 #include "app/messages.h"
@@ -17,6 +18,7 @@
 int main(int argc, char *argv[])
 {
     Language::load();
+    Startup::chooseFontLanguage();
     if (const std::optional<int> status = Startup::handleCommandLine(argc, argv))
         return *status;
     Startup::prepareEnvironment();

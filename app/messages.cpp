@@ -8,9 +8,6 @@
 #include "desktop/session_bus.h"
 
 #include <QByteArrayList>
-#include <QFont>
-#include <QFontDatabase>
-#include <QFontMetrics>
 #include <QString>
 
 #include <cstdio>
@@ -194,15 +191,6 @@ void PlatformGuard::started()
     if (previousHandler)
         qInstallMessageHandler(&runningMessage);
     releaseStandardError(true);
-}
-
-void checkFonts()
-{
-    const QFont arial(QStringLiteral("Arial"));
-    if (QFontDatabase::families().isEmpty() || !QFontMetrics(arial).inFont(u'0'))
-        printLine(Language::translate("Startup",
-                                      "warning: no font can draw the window's texts; install the "
-                                      "fonts-liberation package"));
 }
 
 void printLine(const QString &line)

@@ -35,7 +35,4 @@ private:
 // Prints "tockaloo: " and the line to standard error.
 void printLine(const QString &line);
 
-// One warning line when no font can draw the window's texts.
-void checkFonts();
-
 } // namespace Startup

@@ -10,6 +10,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <utility>
+
 Attention::Attention(QWidget *window, LauncherEntry &launcher)
     : QObject(window)
     , m_window(window)
@@ -18,6 +20,10 @@ Attention::Attention(QWidget *window, LauncherEntry &launcher)
 {
     window->installEventFilter(this);
     connect(&Notifications::instance(), &Notifications::activated, this, &Attention::comeBack);
+    connect(&Notifications::instance(), &Notifications::failed, this, [this] {
+        if (std::exchange(m_attentionOwed, false) && !m_window->isActiveWindow())
+            askForAttention();
+    });
 }
 
 Attention::~Attention()
@@ -29,18 +35,27 @@ void Attention::countdownFinished(const QString &setTime)
 {
     if (m_window->isActiveWindow())
         return;
-    QApplication::alert(m_window);
-    m_waylandAttention.request();
+    Notifications &notifications = Notifications::instance();
+    m_attentionOwed = notifications.serverIsGnomeShell();
+    if (!m_attentionOwed)
+        askForAttention();
     m_launcher.setUrgent(true);
     //: %1 is the set time as said on its own: "2 seconds", or "1:30" in minutes mode. Where
     //: your language would have to change its case here, put it after a colon, as in
     //: "Countdown over: %1."
     const QString body = tr("The countdown of %1 has ended.").arg(setTime);
-    Notifications::instance().show(tr("Time is up"), body);
+    notifications.show(tr("Time is up"), body);
+}
+
+void Attention::askForAttention()
+{
+    QApplication::alert(m_window);
+    m_waylandAttention.request();
 }
 
 void Attention::withdraw()
 {
+    m_attentionOwed = false;
     Notifications::instance().withdrawAll();
 }
 

@@ -13,8 +13,10 @@ class QWidget;
 // The end of a countdown seen from outside the window: when the window is not the active
 // one, it asks the window manager for attention, marks the launcher entry urgent and sends
 // one desktop notification, which is withdrawn when the window becomes active or the next
-// countdown starts. A click on the notification raises and activates the window. Without a
-// session bus nothing is sent and nothing waits.
+// countdown starts. A click on the notification raises and activates the window. On GNOME
+// Shell, which shows a banner of its own for a window granted attention, the notification
+// is the one banner: the window asks for attention only if no notification can be shown.
+// Without a session bus nothing is sent and nothing waits.
 class Attention : public QObject
 {
     Q_OBJECT
@@ -36,8 +38,12 @@ private:
 
     // Back to the window from its notification, with the server's activation token.
     void comeBack(const QString &activationToken);
+    void askForAttention();
 
     QWidget *m_window;
     LauncherEntry &m_launcher;
     WaylandAttention m_waylandAttention;
+    // The attention left to GNOME Shell's banner for our notification, asked for after all
+    // if the notification fails.
+    bool m_attentionOwed = false;
 };

@@ -11,6 +11,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -40,7 +41,45 @@ Notifications &Notifications::instance()
 
 Notifications::Notifications(QObject *parent)
     : QObject(parent)
-{ }
+{
+    std::optional<QDBusConnection> bus = SessionBus::connection();
+    if (!bus)
+        return;
+    // A server that starts or is replaced later (a notification daemon started by our first
+    // notification, a restarted shell) is asked then.
+    auto *owner =
+        new QDBusServiceWatcher(Service, *bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(owner, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString &, const QString &, const QString &newOwner) {
+                m_server.clear();
+                if (!newOwner.isEmpty())
+                    learnServer();
+            });
+    learnServer();
+}
+
+void Notifications::learnServer()
+{
+    std::optional<QDBusConnection> bus = SessionBus::connection();
+    if (!bus)
+        return;
+    QDBusMessage ask = call(QStringLiteral("GetServerInformation"));
+    // Asking starts no server: the first notification does that, where one is needed.
+    ask.setAutoStartService(false);
+    auto *watcher = new QDBusPendingCallWatcher(bus->asyncCall(ask), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this](QDBusPendingCallWatcher *answer) {
+                answer->deleteLater();
+                const QDBusPendingReply<QString, QString, QString, QString> reply = *answer;
+                if (!reply.isError())
+                    m_server = reply.argumentAt<0>();
+            });
+}
+
+bool Notifications::serverIsGnomeShell() const
+{
+    return m_server == QLatin1String("gnome-shell");
+}
 
 void Notifications::show(const QString &summary, const QString &body)
 {
@@ -63,9 +102,13 @@ void Notifications::show(const QString &summary, const QString &body)
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral(TOCKALOO_APP_ID));
     hints.insert(QStringLiteral("category"), QStringLiteral("x-tockaloo.countdown"));
     // The default action is the notification's body clicked; servers show no button for it.
+    // GNOME Shell activates the sender's window itself when a notification without one is
+    // clicked, on Wayland too, where its version 43 hands the program no activation token.
+    QStringList actions;
+    if (!serverIsGnomeShell())
+        actions << QStringLiteral("default") << tr("Show Tockaloo");
     notify << QStringLiteral("Tockaloo") << uint(0) << QStringLiteral(TOCKALOO_APP_ID) << summary
-           << body << QStringList { QStringLiteral("default"), tr("Show Tockaloo") } << hints
-           << qint32(-1);
+           << body << actions << hints << qint32(-1);
     const quint64 sentAfter = m_withdrawals;
     auto *watcher = new QDBusPendingCallWatcher(bus->asyncCall(notify), this);
     m_owed << watcher;
@@ -74,8 +117,10 @@ void Notifications::show(const QString &summary, const QString &body)
                 answer->deleteLater();
                 m_owed.removeOne(answer);
                 const QDBusPendingReply<uint> reply = *answer;
-                if (reply.isError())
+                if (reply.isError()) {
+                    Q_EMIT failed();
                     return;
+                }
                 if (m_withdrawals != sentAfter)
                     close(reply.value());
                 else

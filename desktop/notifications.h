@@ -14,7 +14,8 @@ class QDBusPendingCallWatcher;
 // The program's desktop notifications (org.freedesktop.Notifications), for its whole life:
 // the ones shown, and the ones whose id the server still owes, which may outlive the window
 // that sent them. Each carries the "default" action, so a click on it leads back to the
-// program. Without a session bus nothing is sent and nothing waits.
+// program; but GNOME Shell's, which brings the sender's window back itself from a click on
+// a notification without one. Without a session bus nothing is sent and nothing waits.
 class Notifications : public QObject
 {
     Q_OBJECT
@@ -31,9 +32,15 @@ public:
     // comes.
     void settle(int timeout);
 
+    // GNOME Shell is the server (GetServerInformation's name, learnt from a server that is
+    // already running): it adds a banner of its own for a window that asks for attention.
+    bool serverIsGnomeShell() const;
+
 Q_SIGNALS:
     // The user clicked one of ours; the token, if the server gave one, is xdg-activation's.
     void activated(const QString &activationToken);
+    // The server refused a notification, or none answers: nothing shows it.
+    void failed();
 
 private Q_SLOTS:
     void actionInvoked(uint id, const QString &action);
@@ -45,6 +52,7 @@ private:
     Q_DISABLE_COPY_MOVE(Notifications)
 
     void close(uint id);
+    void learnServer();
 
     bool m_listening = false;
     QList<uint> m_shown;
@@ -53,4 +61,5 @@ private:
     // its id is known, whatever order and delay the server's replies come in.
     quint64 m_withdrawals = 0;
     QMap<uint, QString> m_tokens;
+    QString m_server;
 };

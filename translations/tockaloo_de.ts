@@ -248,8 +248,8 @@ sich drehenden Zifferblatt. Weitere Argumente gibt es nicht; siehe tockaloo(1).
         <translation>Verbindung zur Anzeige verloren (%1)</translation>
     </message>
     <message>
-        <source>warning: no font can draw the window&apos;s texts; install the fonts-liberation package</source>
-        <translation>Warnung: Keine Schrift kann die Texte des Fensters darstellen; installieren Sie das Paket fonts-liberation</translation>
+        <source>warning: no font can draw the window&apos;s texts; install the %1 package</source>
+        <translation>Warnung: Keine Schrift kann die Texte des Fensters darstellen; installieren Sie das Paket %1</translation>
     </message>
     <message>
         <source>cannot connect to a display (%1): it does not answer</source>

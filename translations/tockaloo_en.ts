@@ -241,7 +241,7 @@ It takes no other arguments; see tockaloo(1).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>warning: no font can draw the window&apos;s texts; install the fonts-liberation package</source>
+        <source>warning: no font can draw the window&apos;s texts; install the %1 package</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

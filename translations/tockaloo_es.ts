@@ -248,8 +248,8 @@ con una esfera que gira. No admite otros argumentos; consulte tockaloo(1).
         <translation>se perdió la conexión con la pantalla (%1)</translation>
     </message>
     <message>
-        <source>warning: no font can draw the window&apos;s texts; install the fonts-liberation package</source>
-        <translation>aviso: ningún tipo de letra puede mostrar los textos de la ventana; instale el paquete fonts-liberation</translation>
+        <source>warning: no font can draw the window&apos;s texts; install the %1 package</source>
+        <translation>aviso: ningún tipo de letra puede mostrar los textos de la ventana; instale el paquete %1</translation>
     </message>
     <message>
         <source>cannot connect to a display (%1): it does not answer</source>

@@ -248,8 +248,8 @@ cadran qui tourne. Il n’accepte aucun autre argument&#x202f;; voir tockaloo(1)
         <translation>connexion à l’affichage perdue (%1)</translation>
     </message>
     <message>
-        <source>warning: no font can draw the window&apos;s texts; install the fonts-liberation package</source>
-        <translation>avertissement&#xa0;: aucune police ne peut afficher les textes de la fenêtre&#x202f;; installez le paquet fonts-liberation</translation>
+        <source>warning: no font can draw the window&apos;s texts; install the %1 package</source>
+        <translation>avertissement&#xa0;: aucune police ne peut afficher les textes de la fenêtre&#x202f;; installez le paquet %1</translation>
     </message>
     <message>
         <source>cannot connect to a display (%1): it does not answer</source>

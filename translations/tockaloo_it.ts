@@ -248,8 +248,8 @@ con un quadrante che ruota. Non accetta altri argomenti; vedere tockaloo(1).
         <translation>connessione allo schermo persa (%1)</translation>
     </message>
     <message>
-        <source>warning: no font can draw the window&apos;s texts; install the fonts-liberation package</source>
-        <translation>attenzione: nessun carattere può mostrare i testi della finestra; installare il pacchetto fonts-liberation</translation>
+        <source>warning: no font can draw the window&apos;s texts; install the %1 package</source>
+        <translation>attenzione: nessun carattere può mostrare i testi della finestra; installare il pacchetto %1</translation>
     </message>
     <message>
         <source>cannot connect to a display (%1): it does not answer</source>

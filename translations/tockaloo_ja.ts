@@ -246,8 +246,8 @@ It takes no other arguments; see tockaloo(1).
         <translation>ディスプレイとの接続が切れました (%1)</translation>
     </message>
     <message>
-        <source>warning: no font can draw the window&apos;s texts; install the fonts-liberation package</source>
-        <translation>警告: ウィンドウの文字を描けるフォントがありません。fonts-liberation パッケージをインストールしてください</translation>
+        <source>warning: no font can draw the window&apos;s texts; install the %1 package</source>
+        <translation>警告: ウィンドウの文字を描けるフォントがありません。%1 パッケージをインストールしてください</translation>
     </message>
     <message>
         <source>cannot connect to a display (%1): it does not answer</source>

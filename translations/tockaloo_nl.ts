@@ -248,8 +248,8 @@ wijzerplaat. Het programma accepteert geen andere argumenten; zie tockaloo(1).
         <translation>de verbinding met het beeldscherm is verbroken (%1)</translation>
     </message>
     <message>
-        <source>warning: no font can draw the window&apos;s texts; install the fonts-liberation package</source>
-        <translation>waarschuwing: geen lettertype kan de teksten van het venster weergeven; installeer het pakket fonts-liberation</translation>
+        <source>warning: no font can draw the window&apos;s texts; install the %1 package</source>
+        <translation>waarschuwing: geen lettertype kan de teksten van het venster weergeven; installeer het pakket %1</translation>
     </message>
     <message>
         <source>cannot connect to a display (%1): it does not answer</source>

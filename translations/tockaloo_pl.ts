@@ -250,8 +250,8 @@ z obracającą się tarczą. Nie przyjmuje innych argumentów; zobacz tockaloo(1
         <translation>utracono połączenie z ekranem (%1)</translation>
     </message>
     <message>
-        <source>warning: no font can draw the window&apos;s texts; install the fonts-liberation package</source>
-        <translation>ostrzeżenie: żadna czcionka nie może wyświetlić tekstów okna; zainstaluj pakiet fonts-liberation</translation>
+        <source>warning: no font can draw the window&apos;s texts; install the %1 package</source>
+        <translation>ostrzeżenie: żadna czcionka nie może wyświetlić tekstów okna; zainstaluj pakiet %1</translation>
     </message>
     <message>
         <source>cannot connect to a display (%1): it does not answer</source>

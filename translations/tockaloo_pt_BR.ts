@@ -249,8 +249,8 @@ Não aceita outros argumentos; veja tockaloo(1).
         <translation>a conexão com a tela foi perdida (%1)</translation>
     </message>
     <message>
-        <source>warning: no font can draw the window&apos;s texts; install the fonts-liberation package</source>
-        <translation>aviso: nenhuma fonte consegue exibir os textos da janela; instale o pacote fonts-liberation</translation>
+        <source>warning: no font can draw the window&apos;s texts; install the %1 package</source>
+        <translation>aviso: nenhuma fonte consegue exibir os textos da janela; instale o pacote %1</translation>
     </message>
     <message>
         <source>cannot connect to a display (%1): it does not answer</source>

@@ -250,8 +250,8 @@ It takes no other arguments; see tockaloo(1).
         <translation>потеряно соединение с дисплеем (%1)</translation>
     </message>
     <message>
-        <source>warning: no font can draw the window&apos;s texts; install the fonts-liberation package</source>
-        <translation>предупреждение: ни один шрифт не может отобразить тексты окна; установите пакет fonts-liberation</translation>
+        <source>warning: no font can draw the window&apos;s texts; install the %1 package</source>
+        <translation>предупреждение: ни один шрифт не может отобразить тексты окна; установите пакет %1</translation>
     </message>
     <message>
         <source>cannot connect to a display (%1): it does not answer</source>

@@ -246,8 +246,8 @@ It takes no other arguments; see tockaloo(1).
         <translation>与显示服务器的连接已断开（%1）</translation>
     </message>
     <message>
-        <source>warning: no font can draw the window&apos;s texts; install the fonts-liberation package</source>
-        <translation>警告：没有字体能显示窗口中的文字；请安装 fonts-liberation 软件包</translation>
+        <source>warning: no font can draw the window&apos;s texts; install the %1 package</source>
+        <translation>警告：没有字体能显示窗口中的文字；请安装 %1 软件包</translation>
     </message>
     <message>
         <source>cannot connect to a display (%1): it does not answer</source>

@@ -142,6 +142,8 @@ public:
     QList<uint> closed;
     // A slow server: Notify answers this long after the call.
     int replyDelay = 0;
+    // What GetServerInformation calls the server: "gnome-shell" plays GNOME Shell.
+    QString serverName = QStringLiteral("stand-in");
 
 public Q_SLOTS:
     uint Notify(const QString &appName, uint, const QString &icon, const QString &summary,
@@ -159,6 +161,13 @@ public Q_SLOTS:
     }
     void CloseNotification(uint id) { closed << id; }
     QStringList GetCapabilities() { return { QStringLiteral("body"), QStringLiteral("actions") }; }
+    QString GetServerInformation(QString &vendor, QString &version, QString &specVersion)
+    {
+        vendor = QStringLiteral("Tockaloo's tests");
+        version = QStringLiteral("1");
+        specVersion = QStringLiteral("1.2");
+        return serverName;
+    }
 
 public:
     // A click on a notification, as a server tells it: the activation token, then the action.

@@ -64,6 +64,7 @@ private Q_SLOTS:
     void startWithNoTimeLeftIsNotNotified();
     void slowServerLeavesNothingOpen();
     void clickOnTheNotificationBringsTheWindowBack();
+    void gnomeShellBringsTheWindowBackItself();
     void noSessionBus();
 
 private:
@@ -273,6 +274,28 @@ void TestAttention::clickOnTheNotificationBringsTheWindowBack()
     m_service.click(7, QString());
     QTest::qWait(200);
     QVERIFY(!m_window->isActiveWindow());
+}
+
+// GNOME Shell, which brings the sender's window back itself from a notification without a
+// default action, learnt again when the name changes hands.
+void TestAttention::gnomeShellBringsTheWindowBackItself()
+{
+    const QString service = QStringLiteral("org.freedesktop.Notifications");
+    const auto serve = [this, &service](const QString &name) {
+        m_service.serverName = name;
+        QVERIFY(m_standIn->unregisterService(service));
+        QVERIFY(m_standIn->registerService(service));
+        QTest::qWait(200); // the name's new owner on its way to the program, and its answer
+    };
+    serve(QStringLiteral("gnome-shell"));
+    const auto restore = qScopeGuard([&serve] { serve(QStringLiteral("stand-in")); });
+    makeInactive();
+    finishOneSecond();
+    QTRY_COMPARE(m_service.notified.size(), 1);
+    QCOMPARE(m_service.notified.first().summary, QStringLiteral("Time is up"));
+    QCOMPARE(m_service.notified.first().actions, QStringList());
+    m_window->activateWindow();
+    QTRY_COMPARE(m_service.closed, QList<uint>({ 101 }));
 }
 
 void TestAttention::activeWindowIsNotNotified()

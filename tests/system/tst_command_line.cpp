@@ -75,6 +75,8 @@ private:
     QTemporaryDir m_folder;
     // Servers that accept a connection and never answer.
     QProcess m_stoppedBus;
+    // The session bus a GNOME session has: Qt 6.8's GNOME theme says so where there is none.
+    QProcess m_gnomeBus;
     QLocalServer m_silentBus;
     QLocalServer m_silentUserBus;
     QTcpServer m_silentTcpBus;
@@ -96,6 +98,7 @@ void TestCommandLine::cleanupTestCase()
     if (m_stoppedBus.state() != QProcess::NotRunning)
         ::kill(pid_t(m_stoppedBus.processId()), SIGCONT);
     TestSupport::stopProcess(m_stoppedBus);
+    TestSupport::stopProcess(m_gnomeBus);
 }
 
 void TestCommandLine::run_data()
@@ -222,18 +225,20 @@ void TestCommandLine::run_data()
         << QStringList { "WAYLAND_DISPLAY=tockaloo-nowhere", "XDG_RUNTIME_DIR=" + m_folder.path(),
                          "QT_QPA_PLATFORM" }
         << KeepsRunning << nothing << nothing;
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    // Qt 6.4's own title bar offers a maximize that does nothing: on GNOME, Xwayland.
-    if (TestSupport::missingTools({ QStringLiteral("weston") }).isEmpty()) {
+    // Qt's own title bars offer a maximize that does nothing (Qt 6.4), or one or no button
+    // as the settings portal says (Qt 6.8's adwaita): on GNOME, Xwayland.
+    if (TestSupport::missingTools({ QStringLiteral("weston"), QStringLiteral("dbus-daemon") })
+            .isEmpty()) {
         QVERIFY(m_compositor.start());
+        const QByteArray gnomeBus = TestSupport::startSessionBus(m_gnomeBus);
         QTest::newRow("GNOME on Wayland: Xwayland")
             << QStringList()
             << QStringList { "WAYLAND_DISPLAY=" + m_compositor.socket(),
                              "XDG_RUNTIME_DIR=" + m_compositor.runtime(),
-                             "XDG_CURRENT_DESKTOP=ubuntu:GNOME", "QT_QPA_PLATFORM" }
+                             "XDG_CURRENT_DESKTOP=ubuntu:GNOME", "QT_QPA_PLATFORM",
+                             "DBUS_SESSION_BUS_ADDRESS=" + QString::fromLatin1(gnomeBus) }
             << KeepsRunning << nothing << nothing;
     }
-#endif
     QTest::newRow("unknown platform")
         << QStringList() << QStringList { "QT_QPA_PLATFORM=nowhere" } << 1 << nothing
         << "tockaloo: Qt has no platform plugin 'nowhere' \\(QT_QPA_PLATFORM\\)\n";
@@ -310,6 +315,23 @@ void TestCommandLine::run_data()
         << KeepsRunning << nothing
         << "(.*\n)*tockaloo: warning: no font can draw the window's texts; install the "
            "fonts-liberation package\n(.*\n)*";
+    // Only Liberation, as a machine without a CJK font has: Chinese shown, one line in
+    // Chinese names the package with a font for it.
+    QFile latinOnly(m_folder.filePath(QStringLiteral("latin-fonts.conf")));
+    QVERIFY(latinOnly.open(QIODevice::WriteOnly));
+    latinOnly.write("<?xml version=\"1.0\"?>\n<fontconfig>\n"
+                    "<dir>/usr/share/fonts/truetype/liberation</dir>\n<cachedir>"
+                    + m_folder.filePath(QStringLiteral("cache")).toUtf8()
+                    + "</cachedir>\n</fontconfig>\n");
+    latinOnly.close();
+    QTest::newRow("no CJK font, Chinese shown")
+        << QStringList()
+        << (offscreen
+            + QStringList { "FONTCONFIG_FILE=" + latinOnly.fileName(), "LANGUAGE=zh_CN",
+                            "LANG=en_US.UTF-8" })
+        << KeepsRunning << nothing
+        << QStringLiteral("(.*\n)*tockaloo: 警告：没有字体能绘制窗口的文字；请安装 fonts-noto-cjk "
+                          "软件包\n(.*\n)*");
 
     // A locale that is not UTF-8, as in a fresh container: the window, and no word from Qt.
     const QStringList noLocale { "LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_MESSAGES" };
