@@ -330,8 +330,9 @@ void TestCommandLine::run_data()
             + QStringList { "FONTCONFIG_FILE=" + latinOnly.fileName(), "LANGUAGE=zh_CN",
                             "LANG=en_US.UTF-8" })
         << KeepsRunning << nothing
-        << QStringLiteral("(.*\n)*tockaloo: 警告：没有字体能显示窗口中的文字；请安装 fonts-noto-cjk "
-                          "软件包\n(.*\n)*");
+        << QStringLiteral(
+               "(.*\n)*tockaloo: 警告：没有字体能显示窗口中的文字；请安装 fonts-noto-cjk "
+               "软件包\n(.*\n)*");
 
     // A locale that is not UTF-8, as in a fresh container: the window, and no word from Qt.
     const QStringList noLocale { "LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_MESSAGES" };
