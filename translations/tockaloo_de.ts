@@ -263,5 +263,10 @@ sich drehenden Zifferblatt. Weitere Argumente gibt es nicht; siehe tockaloo(1).
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>Warnung: Der Sitzungsbus antwortet nicht (DBUS_SESSION_BUS_ADDRESS=%1): keine Barrierefreiheit, keine Benachrichtigungen und keine Sperre des Bereitschaftsmodus</translation>
     </message>
+    <message>
+        <source>Option &apos;%1&apos; takes no value.</source>
+        <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
+        <translation>Option »%1« erlaubt keinen Wert.</translation>
+    </message>
 </context>
 </TS>

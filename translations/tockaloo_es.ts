@@ -263,5 +263,10 @@ con una esfera que gira. No admite otros argumentos; consulte tockaloo(1).
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>aviso: el bus de sesión no responde (DBUS_SESSION_BUS_ADDRESS=%1): sin accesibilidad, notificaciones ni inhibidor de suspensión</translation>
     </message>
+    <message>
+        <source>Option &apos;%1&apos; takes no value.</source>
+        <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
+        <translation>La opción «%1» no admite ningún valor.</translation>
+    </message>
 </context>
 </TS>

@@ -263,5 +263,10 @@ cadran qui tourne. Il n’accepte aucun autre argument&#x202f;; voir tockaloo(1)
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>avertissement&#xa0;: le bus de session ne répond pas (DBUS_SESSION_BUS_ADDRESS=%1)&#xa0;: ni accessibilité, ni notifications, ni blocage de la mise en veille</translation>
     </message>
+    <message>
+        <source>Option &apos;%1&apos; takes no value.</source>
+        <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
+        <translation>L’option «&#xa0;%1&#xa0;» n’accepte pas de valeur.</translation>
+    </message>
 </context>
 </TS>

@@ -263,5 +263,10 @@ con un quadrante che ruota. Non accetta altri argomenti; vedere tockaloo(1).
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>attenzione: il bus di sessione non risponde (DBUS_SESSION_BUS_ADDRESS=%1): senza accessibilità, notifiche né blocco della sospensione</translation>
     </message>
+    <message>
+        <source>Option &apos;%1&apos; takes no value.</source>
+        <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
+        <translation>L&apos;opzione «%1» non accetta valori.</translation>
+    </message>
 </context>
 </TS>

@@ -207,7 +207,7 @@ It takes no other arguments; see tockaloo(1).
     </message>
     <message>
         <source>%1 Try &apos;tockaloo --help&apos;.</source>
-        <translation>%1 詳しくは &apos;tockaloo --help&apos; を実行してください。</translation>
+        <translation>%1詳しくは &apos;tockaloo --help&apos; を実行してください。</translation>
     </message>
     <message>
         <source>too few free file descriptors (%1 of ulimit -n %2): at least %3 needed</source>
@@ -260,6 +260,11 @@ It takes no other arguments; see tockaloo(1).
     <message>
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>警告: セッションバスが応答しません (DBUS_SESSION_BUS_ADDRESS=%1): アクセシビリティ、通知、スリープ抑止は使えません</translation>
+    </message>
+    <message>
+        <source>Option &apos;%1&apos; takes no value.</source>
+        <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
+        <translation>オプション &apos;%1&apos; には値を指定できません。</translation>
     </message>
 </context>
 </TS>

@@ -263,5 +263,10 @@ wijzerplaat. Het programma accepteert geen andere argumenten; zie tockaloo(1).
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>waarschuwing: de sessiebus reageert niet (DBUS_SESSION_BUS_ADDRESS=%1): geen toegankelijkheid, meldingen of slaapstandblokkering</translation>
     </message>
+    <message>
+        <source>Option &apos;%1&apos; takes no value.</source>
+        <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
+        <translation>Optie &apos;%1&apos; accepteert geen waarde.</translation>
+    </message>
 </context>
 </TS>

@@ -265,5 +265,10 @@ z obracającą się tarczą. Nie przyjmuje innych argumentów; zobacz tockaloo(1
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>ostrzeżenie: magistrala sesji nie odpowiada (DBUS_SESSION_BUS_ADDRESS=%1): brak ułatwień dostępu, powiadomień i blokady usypiania</translation>
     </message>
+    <message>
+        <source>Option &apos;%1&apos; takes no value.</source>
+        <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
+        <translation>Opcja „%1” nie przyjmuje wartości.</translation>
+    </message>
 </context>
 </TS>

@@ -264,5 +264,10 @@ Não aceita outros argumentos; veja tockaloo(1).
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>aviso: o barramento de sessão não responde (DBUS_SESSION_BUS_ADDRESS=%1): sem acessibilidade, notificações ou inibidor de suspensão</translation>
     </message>
+    <message>
+        <source>Option &apos;%1&apos; takes no value.</source>
+        <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
+        <translation>A opção “%1” não aceita valor.</translation>
+    </message>
 </context>
 </TS>

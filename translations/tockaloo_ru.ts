@@ -265,5 +265,10 @@ It takes no other arguments; see tockaloo(1).
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>предупреждение: сеансовая шина не отвечает (DBUS_SESSION_BUS_ADDRESS=%1): нет специальных возможностей, уведомлений и запрета спящего режима</translation>
     </message>
+    <message>
+        <source>Option &apos;%1&apos; takes no value.</source>
+        <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
+        <translation>Параметр «%1» не принимает значения.</translation>
+    </message>
 </context>
 </TS>

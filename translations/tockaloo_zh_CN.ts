@@ -207,7 +207,7 @@ It takes no other arguments; see tockaloo(1).
     </message>
     <message>
         <source>%1 Try &apos;tockaloo --help&apos;.</source>
-        <translation>%1 请尝试执行“tockaloo --help”了解更多信息。</translation>
+        <translation>%1请尝试执行“tockaloo --help”了解更多信息。</translation>
     </message>
     <message>
         <source>too few free file descriptors (%1 of ulimit -n %2): at least %3 needed</source>
@@ -260,6 +260,11 @@ It takes no other arguments; see tockaloo(1).
     <message>
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>警告：会话总线没有响应（DBUS_SESSION_BUS_ADDRESS=%1）：辅助功能、通知和阻止挂起均不可用</translation>
+    </message>
+    <message>
+        <source>Option &apos;%1&apos; takes no value.</source>
+        <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
+        <translation>选项“%1”不接受值。</translation>
     </message>
 </context>
 </TS>
