@@ -221,7 +221,8 @@ sich drehenden Zifferblatt. Weitere Argumente gibt es nicht; siehe tockaloo(1).
     </message>
     <message>
         <source>warning: ignoring QT_SCALE_FACTOR=%1: not a number from 0.25 to 8</source>
-        <translation>Warnung: QT_SCALE_FACTOR=%1 wird ignoriert: keine Zahl von 0,25 bis 8</translation>
+        <extracomment>The range as the user must type it: with a decimal point in every language.</extracomment>
+        <translation>Warnung: QT_SCALE_FACTOR=%1 wird ignoriert: keine Zahl von 0.25 bis 8</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>

@@ -214,6 +214,7 @@ It takes no other arguments; see tockaloo(1).
     </message>
     <message>
         <source>warning: ignoring QT_SCALE_FACTOR=%1: not a number from 0.25 to 8</source>
+        <extracomment>The range as the user must type it: with a decimal point in every language.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -221,7 +221,8 @@ con una esfera que gira. No admite otros argumentos; consulte tockaloo(1).
     </message>
     <message>
         <source>warning: ignoring QT_SCALE_FACTOR=%1: not a number from 0.25 to 8</source>
-        <translation>aviso: se ignora QT_SCALE_FACTOR=%1: no es un número de 0,25 a 8</translation>
+        <extracomment>The range as the user must type it: with a decimal point in every language.</extracomment>
+        <translation>aviso: se ignora QT_SCALE_FACTOR=%1: no es un número de 0.25 a 8</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>

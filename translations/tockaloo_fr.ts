@@ -221,7 +221,8 @@ cadran qui tourne. Il n’accepte aucun autre argument&#x202f;; voir tockaloo(1)
     </message>
     <message>
         <source>warning: ignoring QT_SCALE_FACTOR=%1: not a number from 0.25 to 8</source>
-        <translation>avertissement&#xa0;: QT_SCALE_FACTOR=%1 est ignoré&#xa0;: ce n’est pas un nombre compris entre 0,25 et 8</translation>
+        <extracomment>The range as the user must type it: with a decimal point in every language.</extracomment>
+        <translation>avertissement&#xa0;: QT_SCALE_FACTOR=%1 est ignoré&#xa0;: ce n’est pas un nombre compris entre 0.25 et 8</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>

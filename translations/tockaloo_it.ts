@@ -221,7 +221,8 @@ con un quadrante che ruota. Non accetta altri argomenti; vedere tockaloo(1).
     </message>
     <message>
         <source>warning: ignoring QT_SCALE_FACTOR=%1: not a number from 0.25 to 8</source>
-        <translation>attenzione: QT_SCALE_FACTOR=%1 ignorato: non è un numero da 0,25 a 8</translation>
+        <extracomment>The range as the user must type it: with a decimal point in every language.</extracomment>
+        <translation>attenzione: QT_SCALE_FACTOR=%1 ignorato: non è un numero da 0.25 a 8</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>

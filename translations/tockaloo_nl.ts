@@ -221,7 +221,8 @@ wijzerplaat. Het programma accepteert geen andere argumenten; zie tockaloo(1).
     </message>
     <message>
         <source>warning: ignoring QT_SCALE_FACTOR=%1: not a number from 0.25 to 8</source>
-        <translation>waarschuwing: QT_SCALE_FACTOR=%1 wordt genegeerd: geen getal van 0,25 tot 8</translation>
+        <extracomment>The range as the user must type it: with a decimal point in every language.</extracomment>
+        <translation>waarschuwing: QT_SCALE_FACTOR=%1 wordt genegeerd: geen getal van 0.25 tot 8</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>

@@ -223,7 +223,8 @@ z obracającą się tarczą. Nie przyjmuje innych argumentów; zobacz tockaloo(1
     </message>
     <message>
         <source>warning: ignoring QT_SCALE_FACTOR=%1: not a number from 0.25 to 8</source>
-        <translation>ostrzeżenie: zignorowano QT_SCALE_FACTOR=%1: to nie jest liczba od 0,25 do 8</translation>
+        <extracomment>The range as the user must type it: with a decimal point in every language.</extracomment>
+        <translation>ostrzeżenie: zignorowano QT_SCALE_FACTOR=%1: to nie jest liczba od 0.25 do 8</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>

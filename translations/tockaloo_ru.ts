@@ -223,7 +223,8 @@ It takes no other arguments; see tockaloo(1).
     </message>
     <message>
         <source>warning: ignoring QT_SCALE_FACTOR=%1: not a number from 0.25 to 8</source>
-        <translation>предупреждение: QT_SCALE_FACTOR=%1 игнорируется: это не число от 0,25 до 8</translation>
+        <extracomment>The range as the user must type it: with a decimal point in every language.</extracomment>
+        <translation>предупреждение: QT_SCALE_FACTOR=%1 игнорируется: это не число от 0.25 до 8</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>

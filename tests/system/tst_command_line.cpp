@@ -189,6 +189,11 @@ void TestCommandLine::run_data()
             << QStringLiteral("tockaloo: warning: ignoring QT_SCALE_FACTOR=%1: not a number from "
                               "0\\.25 to 8\n")
                    .arg(QRegularExpression::escape(QLatin1String(factor)));
+    // The range is what Qt reads, with a decimal point, in every language.
+    QTest::newRow("QT_SCALE_FACTOR=0,5 in German")
+        << QStringList() << (german + QStringList { QStringLiteral("QT_SCALE_FACTOR=0,5") })
+        << KeepsRunning << nothing
+        << "tockaloo: Warnung: QT_SCALE_FACTOR=0,5 wird ignoriert: keine Zahl von 0\\.25 bis 8\n";
     for (const char *factor : { "1.25", "2.75" })
         QTest::addRow("QT_SCALE_FACTOR=%s", factor)
             << QStringList()
