@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Set Time</source>
-        <translation>Vorgabe</translation>
+        <translation>Eingestellt</translation>
     </message>
     <message>
         <source>Select slider, then use slider and arrow keys to adjust time. Button shows mode, Seconds or Minutes.</source>
@@ -102,19 +102,19 @@
     </message>
     <message>
         <source>Run time seconds</source>
-        <translation>Restzeit Sekunden</translation>
+        <translation>Verbleibende Sekunden</translation>
     </message>
     <message>
         <source>Run time minutes</source>
-        <translation>Restzeit Minuten</translation>
+        <translation>Verbleibende Minuten</translation>
     </message>
     <message>
         <source>Set time minutes</source>
-        <translation>Vorgabe Minuten</translation>
+        <translation>Eingestellte Minuten</translation>
     </message>
     <message>
         <source>Set time seconds</source>
-        <translation>Vorgabe Sekunden</translation>
+        <translation>Eingestellte Sekunden</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
@@ -150,11 +150,11 @@
     </message>
     <message>
         <source>Tockaloo is a small countdown timer. Set a time of up to sixty seconds, or up to sixty minutes, with the slider and press Start. A dial turns as the time runs down, so the number under its mark is the time left, and at zero Tockaloo rings the desktop&apos;s bell once.</source>
-        <translation>Tockaloo ist ein kleiner Countdown-Timer. Stellen Sie mit dem Regler eine Zeit von bis zu sechzig Sekunden oder bis zu sechzig Minuten ein und drücken Sie auf Start. Ein Zifferblatt dreht sich, während die Zeit abläuft, sodass die Zahl unter seiner Marke die verbleibende Zeit ist, und bei null lässt Tockaloo einmal den Signalton der Arbeitsumgebung erklingen.</translation>
+        <translation>Tockaloo ist ein kleiner Countdown-Timer. Stellen Sie mit dem Regler eine Zeit von bis zu sechzig Sekunden oder bis zu sechzig Minuten ein und drücken Sie auf „Start“. Ein Zifferblatt dreht sich, während die Zeit abläuft, sodass die Zahl unter seiner Markierung die verbleibende Zeit anzeigt, und bei null lässt Tockaloo einmal den Signalton der Arbeitsumgebung erklingen.</translation>
     </message>
     <message>
         <source>Stop pauses a countdown and Start resumes it; Reset loads the set time again. Everything can be done with the keyboard: each arrow key press on the slider is exactly one second.</source>
-        <translation>Stopp hält einen Countdown an und Start setzt ihn fort; Reset lädt die eingestellte Zeit erneut. Alles lässt sich mit der Tastatur bedienen: Jeder Druck auf eine Pfeiltaste am Regler ist genau eine Sekunde.</translation>
+        <translation>„Stopp“ hält einen Countdown an und „Start“ setzt ihn fort; „Reset“ lädt die eingestellte Zeit erneut. Alles lässt sich mit der Tastatur bedienen: Jeder Druck auf eine Pfeiltaste am Regler entspricht genau einer Sekunde.</translation>
     </message>
     <message>
         <source>A countdown of 42 seconds</source>

@@ -70,7 +70,7 @@
     <name>Form1</name>
     <message>
         <source>Reset</source>
-        <translation>Volver</translation>
+        <translation>Reinic.</translation>
     </message>
     <message>
         <source>Minutes</source>
@@ -150,11 +150,11 @@
     </message>
     <message>
         <source>Tockaloo is a small countdown timer. Set a time of up to sixty seconds, or up to sixty minutes, with the slider and press Start. A dial turns as the time runs down, so the number under its mark is the time left, and at zero Tockaloo rings the desktop&apos;s bell once.</source>
-        <translation>Tockaloo es un pequeño temporizador de cuenta atrás. Fije con el deslizador un tiempo de hasta sesenta segundos, o de hasta sesenta minutos, y pulse Iniciar. Una esfera gira a medida que pasa el tiempo, de modo que el número bajo su marca es el tiempo restante, y al llegar a cero Tockaloo hace sonar una vez el timbre del escritorio.</translation>
+        <translation>Tockaloo es un pequeño temporizador de cuenta atrás. Fije con el deslizador un tiempo de hasta sesenta segundos, o de hasta sesenta minutos, y pulse «Iniciar». Una esfera gira a medida que pasa el tiempo, de modo que el número bajo su marca es el tiempo restante, y al llegar a cero Tockaloo hace sonar una vez el timbre del escritorio.</translation>
     </message>
     <message>
         <source>Stop pauses a countdown and Start resumes it; Reset loads the set time again. Everything can be done with the keyboard: each arrow key press on the slider is exactly one second.</source>
-        <translation>Detener pone en pausa la cuenta atrás e Iniciar la reanuda; Volver carga de nuevo el tiempo fijado. Todo puede hacerse con el teclado: cada pulsación de una flecha en el deslizador es exactamente un segundo.</translation>
+        <translation>«Detener» pone en pausa la cuenta atrás e «Iniciar» la reanuda; «Reinic.» carga de nuevo el tiempo fijado. Todo puede hacerse con el teclado: cada pulsación de una tecla de flecha en el deslizador equivale exactamente a un segundo.</translation>
     </message>
     <message>
         <source>A countdown of 42 seconds</source>

@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Stop pauses a countdown and Start resumes it; Reset loads the set time again. Everything can be done with the keyboard: each arrow key press on the slider is exactly one second.</source>
-        <translation>«&#xa0;Arrêter&#xa0;» met le compte à rebours en pause et «&#xa0;Démarrer&#xa0;» le reprend&#x202f;; «&#xa0;Réinit.&#xa0;» recharge la durée réglée. Tout se fait au clavier&#xa0;: chaque appui sur une flèche du curseur vaut exactement une seconde.</translation>
+        <translation>«&#xa0;Arrêter&#xa0;» met le compte à rebours en pause et «&#xa0;Démarrer&#xa0;» le reprend&#x202f;; «&#xa0;Réinit.&#xa0;» recharge la durée réglée. Tout se fait au clavier&#xa0;: sur le curseur, chaque appui sur une touche fléchée vaut exactement une seconde.</translation>
     </message>
     <message>
         <source>A countdown of 42 seconds</source>

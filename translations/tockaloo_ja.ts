@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>Stop pauses a countdown and Start resumes it; Reset loads the set time again. Everything can be done with the keyboard: each arrow key press on the slider is exactly one second.</source>
-        <translation>「停止」でカウントダウンを一時停止し、「開始」で再開します。「再設定」は設定した時間を読み込み直します。すべてキーボードで操作できます。スライダー上で矢印キーを1回押すと、ちょうど1秒です。</translation>
+        <translation>「停止」でカウントダウンを一時停止し、「開始」で再開します。「再設定」は設定した時間を読み込み直します。すべてキーボードで操作できます。スライダー上で矢印キーを1回押すごとに、ちょうど1秒ずつ変わります。</translation>
     </message>
     <message>
         <source>A countdown of 42 seconds</source>

@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Select slider, then use slider and arrow keys to adjust time. Button shows mode, Seconds or Minutes.</source>
-        <translation>Kies de schuifregelaar en stel de tijd in met de pijltoetsen. De knop toont de modus.</translation>
+        <translation>Kies de schuifregelaar en stel de tijd in met de pijltoetsen. De knop toont de modus: seconden of minuten.</translation>
     </message>
     <message>
         <source>Dial</source>

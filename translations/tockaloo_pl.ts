@@ -152,11 +152,11 @@
     </message>
     <message>
         <source>Tockaloo is a small countdown timer. Set a time of up to sixty seconds, or up to sixty minutes, with the slider and press Start. A dial turns as the time runs down, so the number under its mark is the time left, and at zero Tockaloo rings the desktop&apos;s bell once.</source>
-        <translation>Tockaloo to mały minutnik. Ustaw suwakiem czas do sześćdziesięciu sekund lub do sześćdziesięciu minut i naciśnij Start. Tarcza obraca się w miarę upływu czasu, tak że liczba pod jej znacznikiem to pozostały czas, a gdy czas minie, Tockaloo raz odtwarza dźwięk dzwonka pulpitu.</translation>
+        <translation>Tockaloo to mały minutnik. Ustaw suwakiem czas do sześćdziesięciu sekund lub do sześćdziesięciu minut i naciśnij „Start”. Tarcza obraca się w miarę upływu czasu, tak że liczba pod jej znacznikiem to pozostały czas, a gdy czas minie, Tockaloo raz odtwarza dźwięk dzwonka pulpitu.</translation>
     </message>
     <message>
         <source>Stop pauses a countdown and Start resumes it; Reset loads the set time again. Everything can be done with the keyboard: each arrow key press on the slider is exactly one second.</source>
-        <translation>Stop wstrzymuje odliczanie, a Start je wznawia; Reset ponownie wczytuje ustawiony czas. Wszystko można zrobić klawiaturą: każde naciśnięcie strzałki na suwaku to dokładnie jedna sekunda.</translation>
+        <translation>„Stop” wstrzymuje odliczanie, a „Start” je wznawia; „Reset” ponownie wczytuje ustawiony czas. Wszystko można zrobić klawiaturą: każde naciśnięcie strzałki na suwaku to dokładnie jedna sekunda.</translation>
     </message>
     <message>
         <source>A countdown of 42 seconds</source>

@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>Stop pauses a countdown and Start resumes it; Reset loads the set time again. Everything can be done with the keyboard: each arrow key press on the slider is exactly one second.</source>
-        <translation>“停止”暂停倒计时，“开始”继续；“重置”重新载入设定的时间。一切都可以用键盘完成：在滑块上每按一次方向键正好是一秒。</translation>
+        <translation>“停止”暂停倒计时，“开始”继续；“重置”重新载入设定的时间。所有操作都可以用键盘完成：在滑块上每按一次方向键，时间正好改变一秒。</translation>
     </message>
     <message>
         <source>A countdown of 42 seconds</source>
