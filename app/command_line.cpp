@@ -31,7 +31,24 @@ QString usage()
                                "  --version    show the version and exit\n");
 }
 
-// An argument echoed into a message, with control characters escaped: a newline or a
+// The option argument as the user typed it ("--bogus=1", "-reverse"), read as Qt reads it:
+// one or two dashes, the name up to any "=". Qt names an unknown option without its dashes
+// or value; with no unknown name, the option given a value it does not take.
+QString typedOption(const QStringList &arguments, const QStringList &unknownNames)
+{
+    for (const QString &argument : arguments.sliced(1)) {
+        if (argument == u"--")
+            break;
+        const qsizetype dashes = argument.startsWith(u"--") ? 2 : argument.startsWith(u'-') ? 1 : 0;
+        if (dashes == 0 || argument.size() == 1) // a word, or "-"
+            continue;
+        if (unknownNames.isEmpty()
+                ? argument.contains(u'=')
+                : argument.sliced(dashes).section(u'=', 0, 0) == unknownNames.first())
+            return argument;
+    }
+    return {};
+}
 
 // As GNU tools do: output that could not be written is a failure.
 int finishOutput()
@@ -62,15 +79,22 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
     parser.addOption(version);
 
     QString error;
-    // Qt's own texts are not translated before the application exists; the usual one is ours.
-    if (!parser.parse(arguments))
-        error = parser.unknownOptionNames().isEmpty()
-                    ? parser.errorText()
-                    : Language::translate("Startup", "Unknown option '%1'.")
-                          .arg(parser.unknownOptionNames().first());
-    else if (!parser.positionalArguments().isEmpty())
+    // Qt's own texts are not translated before the application exists: ours say the same.
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        const QString typed = typedOption(arguments, unknown);
+        if (typed.isEmpty())
+            error = parser.errorText();
+        else if (unknown.isEmpty())
+            //: %1 is one of the program's options as typed (--help), given a value (--help=1).
+            error = Language::translate("Startup", "Option '%1' takes no value.")
+                        .arg(typed.section(u'=', 0, 0));
+        else
+            error = Language::translate("Startup", "Unknown option '%1'.").arg(typed);
+    } else if (!parser.positionalArguments().isEmpty()) {
         error = Language::translate("Startup", "unexpected argument '%1'.")
                     .arg(parser.positionalArguments().first());
+    }
     if (!error.isEmpty()) {
         printLine(Language::translate("Startup", "%1 Try 'tockaloo --help'.").arg(escaped(error)));
         return 2;

@@ -159,6 +159,7 @@ void prepareEnvironment()
         const double factor = value.toDouble(&ok);
         if (!ok || !std::isfinite(factor) || factor < MinimumScaleFactor
             || factor > MaximumScaleFactor) {
+            //: The range as the user must type it: with a decimal point in every language.
             printLine(Language::translate("Startup", "warning: ignoring QT_SCALE_FACTOR=%1: not a "
                                                      "number from 0.25 to 8")
                           .arg(escaped(QString::fromLocal8Bit(value))));

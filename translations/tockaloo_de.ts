@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Set Time</source>
-        <translation>Vorgabe</translation>
+        <translation>Eingestellt</translation>
     </message>
     <message>
         <source>Select slider, then use slider and arrow keys to adjust time. Button shows mode, Seconds or Minutes.</source>
@@ -102,19 +102,19 @@
     </message>
     <message>
         <source>Run time seconds</source>
-        <translation>Restzeit Sekunden</translation>
+        <translation>Verbleibende Sekunden</translation>
     </message>
     <message>
         <source>Run time minutes</source>
-        <translation>Restzeit Minuten</translation>
+        <translation>Verbleibende Minuten</translation>
     </message>
     <message>
         <source>Set time minutes</source>
-        <translation>Vorgabe Minuten</translation>
+        <translation>Eingestellte Minuten</translation>
     </message>
     <message>
         <source>Set time seconds</source>
-        <translation>Vorgabe Sekunden</translation>
+        <translation>Eingestellte Sekunden</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
@@ -150,11 +150,11 @@
     </message>
     <message>
         <source>Tockaloo is a small countdown timer. Set a time of up to sixty seconds, or up to sixty minutes, with the slider and press Start. A dial turns as the time runs down, so the number under its mark is the time left, and at zero Tockaloo rings the desktop&apos;s bell once.</source>
-        <translation>Tockaloo ist ein kleiner Countdown-Timer. Stellen Sie mit dem Regler eine Zeit von bis zu sechzig Sekunden oder bis zu sechzig Minuten ein und drücken Sie auf Start. Ein Zifferblatt dreht sich, während die Zeit abläuft, sodass die Zahl unter seiner Marke die verbleibende Zeit ist, und bei null lässt Tockaloo einmal den Signalton der Arbeitsumgebung erklingen.</translation>
+        <translation>Tockaloo ist ein kleiner Countdown-Timer. Stellen Sie mit dem Regler eine Zeit von bis zu sechzig Sekunden oder bis zu sechzig Minuten ein und drücken Sie auf „Start“. Ein Zifferblatt dreht sich, während die Zeit abläuft, sodass die Zahl unter seiner Markierung die verbleibende Zeit anzeigt, und bei null lässt Tockaloo einmal den Signalton der Arbeitsumgebung erklingen.</translation>
     </message>
     <message>
         <source>Stop pauses a countdown and Start resumes it; Reset loads the set time again. Everything can be done with the keyboard: each arrow key press on the slider is exactly one second.</source>
-        <translation>Stopp hält einen Countdown an und Start setzt ihn fort; Reset lädt die eingestellte Zeit erneut. Alles lässt sich mit der Tastatur bedienen: Jeder Druck auf eine Pfeiltaste am Regler ist genau eine Sekunde.</translation>
+        <translation>„Stopp“ hält einen Countdown an und „Start“ setzt ihn fort; „Reset“ lädt die eingestellte Zeit erneut. Alles lässt sich mit der Tastatur bedienen: Jeder Druck auf eine Pfeiltaste am Regler entspricht genau einer Sekunde.</translation>
     </message>
     <message>
         <source>A countdown of 42 seconds</source>
@@ -221,7 +221,8 @@ sich drehenden Zifferblatt. Weitere Argumente gibt es nicht; siehe tockaloo(1).
     </message>
     <message>
         <source>warning: ignoring QT_SCALE_FACTOR=%1: not a number from 0.25 to 8</source>
-        <translation>Warnung: QT_SCALE_FACTOR=%1 wird ignoriert: keine Zahl von 0,25 bis 8</translation>
+        <extracomment>The range as the user must type it: with a decimal point in every language.</extracomment>
+        <translation>Warnung: QT_SCALE_FACTOR=%1 wird ignoriert: keine Zahl von 0.25 bis 8</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
@@ -262,6 +263,11 @@ sich drehenden Zifferblatt. Weitere Argumente gibt es nicht; siehe tockaloo(1).
     <message>
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>Warnung: Der Sitzungsbus antwortet nicht (DBUS_SESSION_BUS_ADDRESS=%1): keine Barrierefreiheit, keine Benachrichtigungen und keine Sperre des Bereitschaftsmodus</translation>
+    </message>
+    <message>
+        <source>Option &apos;%1&apos; takes no value.</source>
+        <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
+        <translation>Option »%1« erlaubt keinen Wert.</translation>
     </message>
 </context>
 </TS>

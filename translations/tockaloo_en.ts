@@ -214,6 +214,7 @@ It takes no other arguments; see tockaloo(1).
     </message>
     <message>
         <source>warning: ignoring QT_SCALE_FACTOR=%1: not a number from 0.25 to 8</source>
+        <extracomment>The range as the user must type it: with a decimal point in every language.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -254,6 +255,11 @@ It takes no other arguments; see tockaloo(1).
     </message>
     <message>
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Option &apos;%1&apos; takes no value.</source>
+        <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

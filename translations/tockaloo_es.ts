@@ -70,7 +70,7 @@
     <name>Form1</name>
     <message>
         <source>Reset</source>
-        <translation>Volver</translation>
+        <translation>Reinic.</translation>
     </message>
     <message>
         <source>Minutes</source>
@@ -150,11 +150,11 @@
     </message>
     <message>
         <source>Tockaloo is a small countdown timer. Set a time of up to sixty seconds, or up to sixty minutes, with the slider and press Start. A dial turns as the time runs down, so the number under its mark is the time left, and at zero Tockaloo rings the desktop&apos;s bell once.</source>
-        <translation>Tockaloo es un pequeño temporizador de cuenta atrás. Fije con el deslizador un tiempo de hasta sesenta segundos, o de hasta sesenta minutos, y pulse Iniciar. Una esfera gira a medida que pasa el tiempo, de modo que el número bajo su marca es el tiempo restante, y al llegar a cero Tockaloo hace sonar una vez el timbre del escritorio.</translation>
+        <translation>Tockaloo es un pequeño temporizador de cuenta atrás. Fije con el deslizador un tiempo de hasta sesenta segundos, o de hasta sesenta minutos, y pulse «Iniciar». Una esfera gira a medida que pasa el tiempo, de modo que el número bajo su marca es el tiempo restante, y al llegar a cero Tockaloo hace sonar una vez el timbre del escritorio.</translation>
     </message>
     <message>
         <source>Stop pauses a countdown and Start resumes it; Reset loads the set time again. Everything can be done with the keyboard: each arrow key press on the slider is exactly one second.</source>
-        <translation>Detener pone en pausa la cuenta atrás e Iniciar la reanuda; Volver carga de nuevo el tiempo fijado. Todo puede hacerse con el teclado: cada pulsación de una flecha en el deslizador es exactamente un segundo.</translation>
+        <translation>«Detener» pone en pausa la cuenta atrás e «Iniciar» la reanuda; «Reinic.» carga de nuevo el tiempo fijado. Todo puede hacerse con el teclado: cada pulsación de una tecla de flecha en el deslizador equivale exactamente a un segundo.</translation>
     </message>
     <message>
         <source>A countdown of 42 seconds</source>
@@ -221,7 +221,8 @@ con una esfera que gira. No admite otros argumentos; consulte tockaloo(1).
     </message>
     <message>
         <source>warning: ignoring QT_SCALE_FACTOR=%1: not a number from 0.25 to 8</source>
-        <translation>aviso: se ignora QT_SCALE_FACTOR=%1: no es un número de 0,25 a 8</translation>
+        <extracomment>The range as the user must type it: with a decimal point in every language.</extracomment>
+        <translation>aviso: se ignora QT_SCALE_FACTOR=%1: no es un número de 0.25 a 8</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
@@ -262,6 +263,11 @@ con una esfera que gira. No admite otros argumentos; consulte tockaloo(1).
     <message>
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>aviso: el bus de sesión no responde (DBUS_SESSION_BUS_ADDRESS=%1): sin accesibilidad, notificaciones ni inhibidor de suspensión</translation>
+    </message>
+    <message>
+        <source>Option &apos;%1&apos; takes no value.</source>
+        <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
+        <translation>La opción «%1» no admite ningún valor.</translation>
     </message>
 </context>
 </TS>

@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Stop pauses a countdown and Start resumes it; Reset loads the set time again. Everything can be done with the keyboard: each arrow key press on the slider is exactly one second.</source>
-        <translation>«&#xa0;Arrêter&#xa0;» met le compte à rebours en pause et «&#xa0;Démarrer&#xa0;» le reprend&#x202f;; «&#xa0;Réinit.&#xa0;» recharge la durée réglée. Tout se fait au clavier&#xa0;: chaque appui sur une flèche du curseur vaut exactement une seconde.</translation>
+        <translation>«&#xa0;Arrêter&#xa0;» met le compte à rebours en pause et «&#xa0;Démarrer&#xa0;» le reprend&#x202f;; «&#xa0;Réinit.&#xa0;» recharge la durée réglée. Tout se fait au clavier&#xa0;: sur le curseur, chaque appui sur une touche fléchée vaut exactement une seconde.</translation>
     </message>
     <message>
         <source>A countdown of 42 seconds</source>
@@ -221,7 +221,8 @@ cadran qui tourne. Il n’accepte aucun autre argument&#x202f;; voir tockaloo(1)
     </message>
     <message>
         <source>warning: ignoring QT_SCALE_FACTOR=%1: not a number from 0.25 to 8</source>
-        <translation>avertissement&#xa0;: QT_SCALE_FACTOR=%1 est ignoré&#xa0;: ce n’est pas un nombre compris entre 0,25 et 8</translation>
+        <extracomment>The range as the user must type it: with a decimal point in every language.</extracomment>
+        <translation>avertissement&#xa0;: QT_SCALE_FACTOR=%1 est ignoré&#xa0;: ce n’est pas un nombre compris entre 0.25 et 8</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
@@ -262,6 +263,11 @@ cadran qui tourne. Il n’accepte aucun autre argument&#x202f;; voir tockaloo(1)
     <message>
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>avertissement&#xa0;: le bus de session ne répond pas (DBUS_SESSION_BUS_ADDRESS=%1)&#xa0;: ni accessibilité, ni notifications, ni blocage de la mise en veille</translation>
+    </message>
+    <message>
+        <source>Option &apos;%1&apos; takes no value.</source>
+        <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
+        <translation>L’option «&#xa0;%1&#xa0;» n’accepte pas de valeur.</translation>
     </message>
 </context>
 </TS>

@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>Count down a time of up to an hour and ring the bell at zero</source>
-        <translation>Conta alla rovescia un tempo fino a un&apos;ora e suona a zero</translation>
+        <translation>Conta alla rovescia fino a un&apos;ora e suona a zero</translation>
     </message>
     <message>
         <source>timer;countdown;kitchen;alarm;</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Select slider, then use slider and arrow keys to adjust time. Button shows mode, Seconds or Minutes.</source>
-        <translation>Seleziona il cursore e regola il tempo con le frecce. Il pulsante mostra la modalità.</translation>
+        <translation>Seleziona il cursore e regola il tempo con le frecce. Il pulsante mostra la modalità: secondi o minuti.</translation>
     </message>
     <message>
         <source>Dial</source>
@@ -146,15 +146,15 @@
     </message>
     <message>
         <source>Count down a time and ring the bell at zero</source>
-        <translation>Conta alla rovescia un tempo e suona a zero</translation>
+        <translation>Conta alla rovescia e suona a zero</translation>
     </message>
     <message>
         <source>Tockaloo is a small countdown timer. Set a time of up to sixty seconds, or up to sixty minutes, with the slider and press Start. A dial turns as the time runs down, so the number under its mark is the time left, and at zero Tockaloo rings the desktop&apos;s bell once.</source>
-        <translation>Tockaloo è un piccolo timer per il conto alla rovescia. Imposta con il cursore un tempo fino a sessanta secondi, o fino a sessanta minuti, e premi Avvia. Un quadrante ruota mentre il tempo scorre, così il numero sotto il suo indicatore è il tempo rimanente, e a zero Tockaloo fa suonare una volta il segnale del desktop.</translation>
+        <translation>Tockaloo è un piccolo timer per il conto alla rovescia. Imposta con il cursore un tempo fino a sessanta secondi, o fino a sessanta minuti, e premi «Avvia». Un quadrante ruota mentre il tempo scorre, così il numero sotto il suo indicatore è il tempo rimanente, e a zero Tockaloo fa suonare una volta il segnale del desktop.</translation>
     </message>
     <message>
         <source>Stop pauses a countdown and Start resumes it; Reset loads the set time again. Everything can be done with the keyboard: each arrow key press on the slider is exactly one second.</source>
-        <translation>Ferma mette in pausa il conto alla rovescia e Avvia lo riprende; Reset ricarica il tempo impostato. Tutto si può fare con la tastiera: ogni pressione di una freccia sul cursore è esattamente un secondo.</translation>
+        <translation>«Ferma» mette in pausa il conto alla rovescia e «Avvia» lo riprende; «Reset» ricarica il tempo impostato. Tutto si può fare con la tastiera: ogni pressione di un tasto freccia sul cursore vale esattamente un secondo.</translation>
     </message>
     <message>
         <source>A countdown of 42 seconds</source>
@@ -221,7 +221,8 @@ con un quadrante che ruota. Non accetta altri argomenti; vedere tockaloo(1).
     </message>
     <message>
         <source>warning: ignoring QT_SCALE_FACTOR=%1: not a number from 0.25 to 8</source>
-        <translation>attenzione: QT_SCALE_FACTOR=%1 ignorato: non è un numero da 0,25 a 8</translation>
+        <extracomment>The range as the user must type it: with a decimal point in every language.</extracomment>
+        <translation>attenzione: QT_SCALE_FACTOR=%1 ignorato: non è un numero da 0.25 a 8</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
@@ -262,6 +263,11 @@ con un quadrante che ruota. Non accetta altri argomenti; vedere tockaloo(1).
     <message>
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>attenzione: il bus di sessione non risponde (DBUS_SESSION_BUS_ADDRESS=%1): senza accessibilità, notifiche né blocco della sospensione</translation>
+    </message>
+    <message>
+        <source>Option &apos;%1&apos; takes no value.</source>
+        <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
+        <translation>L&apos;opzione «%1» non accetta valori.</translation>
     </message>
 </context>
 </TS>

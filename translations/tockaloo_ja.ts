@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>Stop pauses a countdown and Start resumes it; Reset loads the set time again. Everything can be done with the keyboard: each arrow key press on the slider is exactly one second.</source>
-        <translation>「停止」でカウントダウンを一時停止し、「開始」で再開します。「再設定」は設定した時間を読み込み直します。すべてキーボードで操作できます。スライダー上で矢印キーを1回押すと、ちょうど1秒です。</translation>
+        <translation>「停止」でカウントダウンを一時停止し、「開始」で再開します。「再設定」は設定した時間を読み込み直します。すべてキーボードで操作できます。スライダー上で矢印キーを1回押すごとに、ちょうど1秒ずつ変わります。</translation>
     </message>
     <message>
         <source>A countdown of 42 seconds</source>
@@ -207,7 +207,7 @@ It takes no other arguments; see tockaloo(1).
     </message>
     <message>
         <source>%1 Try &apos;tockaloo --help&apos;.</source>
-        <translation>%1 詳しくは &apos;tockaloo --help&apos; を実行してください。</translation>
+        <translation>%1詳しくは &apos;tockaloo --help&apos; を実行してください。</translation>
     </message>
     <message>
         <source>too few free file descriptors (%1 of ulimit -n %2): at least %3 needed</source>
@@ -219,6 +219,7 @@ It takes no other arguments; see tockaloo(1).
     </message>
     <message>
         <source>warning: ignoring QT_SCALE_FACTOR=%1: not a number from 0.25 to 8</source>
+        <extracomment>The range as the user must type it: with a decimal point in every language.</extracomment>
         <translation>警告: QT_SCALE_FACTOR=%1 を無視します: 0.25 から 8 までの数ではありません</translation>
     </message>
     <message>
@@ -260,6 +261,11 @@ It takes no other arguments; see tockaloo(1).
     <message>
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>警告: セッションバスが応答しません (DBUS_SESSION_BUS_ADDRESS=%1): アクセシビリティ、通知、スリープ抑止は使えません</translation>
+    </message>
+    <message>
+        <source>Option &apos;%1&apos; takes no value.</source>
+        <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
+        <translation>オプション &apos;%1&apos; には値を指定できません。</translation>
     </message>
 </context>
 </TS>

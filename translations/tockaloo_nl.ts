@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Select slider, then use slider and arrow keys to adjust time. Button shows mode, Seconds or Minutes.</source>
-        <translation>Kies de schuifregelaar en stel de tijd in met de pijltoetsen. De knop toont de modus.</translation>
+        <translation>Kies de schuifregelaar en stel de tijd in met de pijltoetsen. De knop toont de modus: seconden of minuten.</translation>
     </message>
     <message>
         <source>Dial</source>
@@ -221,7 +221,8 @@ wijzerplaat. Het programma accepteert geen andere argumenten; zie tockaloo(1).
     </message>
     <message>
         <source>warning: ignoring QT_SCALE_FACTOR=%1: not a number from 0.25 to 8</source>
-        <translation>waarschuwing: QT_SCALE_FACTOR=%1 wordt genegeerd: geen getal van 0,25 tot 8</translation>
+        <extracomment>The range as the user must type it: with a decimal point in every language.</extracomment>
+        <translation>waarschuwing: QT_SCALE_FACTOR=%1 wordt genegeerd: geen getal van 0.25 tot 8</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
@@ -262,6 +263,11 @@ wijzerplaat. Het programma accepteert geen andere argumenten; zie tockaloo(1).
     <message>
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>waarschuwing: de sessiebus reageert niet (DBUS_SESSION_BUS_ADDRESS=%1): geen toegankelijkheid, meldingen of slaapstandblokkering</translation>
+    </message>
+    <message>
+        <source>Option &apos;%1&apos; takes no value.</source>
+        <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
+        <translation>Optie &apos;%1&apos; accepteert geen waarde.</translation>
     </message>
 </context>
 </TS>

@@ -152,11 +152,11 @@
     </message>
     <message>
         <source>Tockaloo is a small countdown timer. Set a time of up to sixty seconds, or up to sixty minutes, with the slider and press Start. A dial turns as the time runs down, so the number under its mark is the time left, and at zero Tockaloo rings the desktop&apos;s bell once.</source>
-        <translation>Tockaloo to mały minutnik. Ustaw suwakiem czas do sześćdziesięciu sekund lub do sześćdziesięciu minut i naciśnij Start. Tarcza obraca się w miarę upływu czasu, tak że liczba pod jej znacznikiem to pozostały czas, a gdy czas minie, Tockaloo raz odtwarza dźwięk dzwonka pulpitu.</translation>
+        <translation>Tockaloo to mały minutnik. Ustaw suwakiem czas do sześćdziesięciu sekund lub do sześćdziesięciu minut i naciśnij „Start”. Tarcza obraca się w miarę upływu czasu, tak że liczba pod jej znacznikiem to pozostały czas, a gdy czas minie, Tockaloo raz odtwarza dźwięk dzwonka pulpitu.</translation>
     </message>
     <message>
         <source>Stop pauses a countdown and Start resumes it; Reset loads the set time again. Everything can be done with the keyboard: each arrow key press on the slider is exactly one second.</source>
-        <translation>Stop wstrzymuje odliczanie, a Start je wznawia; Reset ponownie wczytuje ustawiony czas. Wszystko można zrobić klawiaturą: każde naciśnięcie strzałki na suwaku to dokładnie jedna sekunda.</translation>
+        <translation>„Stop” wstrzymuje odliczanie, a „Start” je wznawia; „Reset” ponownie wczytuje ustawiony czas. Wszystko można zrobić klawiaturą: każde naciśnięcie strzałki na suwaku to dokładnie jedna sekunda.</translation>
     </message>
     <message>
         <source>A countdown of 42 seconds</source>
@@ -223,7 +223,8 @@ z obracającą się tarczą. Nie przyjmuje innych argumentów; zobacz tockaloo(1
     </message>
     <message>
         <source>warning: ignoring QT_SCALE_FACTOR=%1: not a number from 0.25 to 8</source>
-        <translation>ostrzeżenie: zignorowano QT_SCALE_FACTOR=%1: to nie jest liczba od 0,25 do 8</translation>
+        <extracomment>The range as the user must type it: with a decimal point in every language.</extracomment>
+        <translation>ostrzeżenie: zignorowano QT_SCALE_FACTOR=%1: to nie jest liczba od 0.25 do 8</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
@@ -264,6 +265,11 @@ z obracającą się tarczą. Nie przyjmuje innych argumentów; zobacz tockaloo(1
     <message>
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>ostrzeżenie: magistrala sesji nie odpowiada (DBUS_SESSION_BUS_ADDRESS=%1): brak ułatwień dostępu, powiadomień i blokady usypiania</translation>
+    </message>
+    <message>
+        <source>Option &apos;%1&apos; takes no value.</source>
+        <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
+        <translation>Opcja „%1” nie przyjmuje wartości.</translation>
     </message>
 </context>
 </TS>

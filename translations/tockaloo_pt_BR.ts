@@ -150,11 +150,11 @@
     </message>
     <message>
         <source>Tockaloo is a small countdown timer. Set a time of up to sixty seconds, or up to sixty minutes, with the slider and press Start. A dial turns as the time runs down, so the number under its mark is the time left, and at zero Tockaloo rings the desktop&apos;s bell once.</source>
-        <translation>Tockaloo é um pequeno temporizador de contagem regressiva. Defina com o controle deslizante um tempo de até sessenta segundos, ou de até sessenta minutos, e pressione Iniciar. Um mostrador gira enquanto o tempo passa, de modo que o número sob a sua marca é o tempo restante, e, ao chegar a zero, o Tockaloo toca uma vez a campainha da área de trabalho.</translation>
+        <translation>Tockaloo é um pequeno temporizador de contagem regressiva. Defina com o controle deslizante um tempo de até sessenta segundos, ou de até sessenta minutos, e pressione “Iniciar”. Um mostrador gira enquanto o tempo passa, de modo que o número sob a sua marca é o tempo restante, e, ao chegar a zero, o Tockaloo toca uma vez a campainha da área de trabalho.</translation>
     </message>
     <message>
         <source>Stop pauses a countdown and Start resumes it; Reset loads the set time again. Everything can be done with the keyboard: each arrow key press on the slider is exactly one second.</source>
-        <translation>Parar pausa a contagem regressiva e Iniciar a retoma; Repor carrega de novo o tempo definido. Tudo pode ser feito pelo teclado: cada pressionamento de seta no controle deslizante vale exatamente um segundo.</translation>
+        <translation>“Parar” pausa a contagem regressiva e “Iniciar” a retoma; “Repor” carrega de novo o tempo definido. Tudo pode ser feito pelo teclado: cada pressionamento de seta no controle deslizante vale exatamente um segundo.</translation>
     </message>
     <message>
         <source>A countdown of 42 seconds</source>
@@ -222,7 +222,8 @@ Não aceita outros argumentos; veja tockaloo(1).
     </message>
     <message>
         <source>warning: ignoring QT_SCALE_FACTOR=%1: not a number from 0.25 to 8</source>
-        <translation>aviso: ignorando QT_SCALE_FACTOR=%1: não é um número de 0,25 a 8</translation>
+        <extracomment>The range as the user must type it: with a decimal point in every language.</extracomment>
+        <translation>aviso: ignorando QT_SCALE_FACTOR=%1: não é um número de 0.25 a 8</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
@@ -263,6 +264,11 @@ Não aceita outros argumentos; veja tockaloo(1).
     <message>
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>aviso: o barramento de sessão não responde (DBUS_SESSION_BUS_ADDRESS=%1): sem acessibilidade, notificações ou inibidor de suspensão</translation>
+    </message>
+    <message>
+        <source>Option &apos;%1&apos; takes no value.</source>
+        <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
+        <translation>A opção “%1” não aceita valor.</translation>
     </message>
 </context>
 </TS>

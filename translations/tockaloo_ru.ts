@@ -223,7 +223,8 @@ It takes no other arguments; see tockaloo(1).
     </message>
     <message>
         <source>warning: ignoring QT_SCALE_FACTOR=%1: not a number from 0.25 to 8</source>
-        <translation>предупреждение: QT_SCALE_FACTOR=%1 игнорируется: это не число от 0,25 до 8</translation>
+        <extracomment>The range as the user must type it: with a decimal point in every language.</extracomment>
+        <translation>предупреждение: QT_SCALE_FACTOR=%1 игнорируется: это не число от 0.25 до 8</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
@@ -264,6 +265,11 @@ It takes no other arguments; see tockaloo(1).
     <message>
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>предупреждение: сеансовая шина не отвечает (DBUS_SESSION_BUS_ADDRESS=%1): нет специальных возможностей, уведомлений и запрета спящего режима</translation>
+    </message>
+    <message>
+        <source>Option &apos;%1&apos; takes no value.</source>
+        <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
+        <translation>Параметр «%1» не принимает значения.</translation>
     </message>
 </context>
 </TS>

@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>Stop pauses a countdown and Start resumes it; Reset loads the set time again. Everything can be done with the keyboard: each arrow key press on the slider is exactly one second.</source>
-        <translation>“停止”暂停倒计时，“开始”继续；“重置”重新载入设定的时间。一切都可以用键盘完成：在滑块上每按一次方向键正好是一秒。</translation>
+        <translation>“停止”暂停倒计时，“开始”继续；“重置”重新载入设定的时间。所有操作都可以用键盘完成：在滑块上每按一次方向键，时间正好改变一秒。</translation>
     </message>
     <message>
         <source>A countdown of 42 seconds</source>
@@ -207,7 +207,7 @@ It takes no other arguments; see tockaloo(1).
     </message>
     <message>
         <source>%1 Try &apos;tockaloo --help&apos;.</source>
-        <translation>%1 请尝试执行“tockaloo --help”了解更多信息。</translation>
+        <translation>%1请尝试执行“tockaloo --help”了解更多信息。</translation>
     </message>
     <message>
         <source>too few free file descriptors (%1 of ulimit -n %2): at least %3 needed</source>
@@ -219,6 +219,7 @@ It takes no other arguments; see tockaloo(1).
     </message>
     <message>
         <source>warning: ignoring QT_SCALE_FACTOR=%1: not a number from 0.25 to 8</source>
+        <extracomment>The range as the user must type it: with a decimal point in every language.</extracomment>
         <translation>警告：忽略 QT_SCALE_FACTOR=%1：不是 0.25 到 8 之间的数字</translation>
     </message>
     <message>
@@ -260,6 +261,11 @@ It takes no other arguments; see tockaloo(1).
     <message>
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>警告：会话总线没有响应（DBUS_SESSION_BUS_ADDRESS=%1）：辅助功能、通知和阻止挂起均不可用</translation>
+    </message>
+    <message>
+        <source>Option &apos;%1&apos; takes no value.</source>
+        <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
+        <translation>选项“%1”不接受值。</translation>
     </message>
 </context>
 </TS>

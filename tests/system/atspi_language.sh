@@ -69,7 +69,7 @@ seen "button|Minutes||" "slider|Set time|1 minute 30 seconds|${qt68:+1 minute 30
 stop
 
 start de de_DE.UTF-8
-seen "button|Start||" "button|Reset||" "label|Restzeit||" "label|Vorgabe||" \
+seen "button|Start||" "button|Reset||" "label|Restzeit||" "label|Eingestellt||" \
     "button|Sekunden||"
 slider_keys Right Right Right Right Right Right Right Right Right Right
 seen "slider|Zeit einstellen|10 Sekunden|${qt68:+10 Sekunden}"

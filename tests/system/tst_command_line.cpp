@@ -126,13 +126,20 @@ void TestCommandLine::run_data()
                                       + "\n"
                                << nothing;
     // Qt's own options would change the window; the program takes none of them.
-    for (const char *option : { "reverse", "qwindowtitle", "style", "stylesheet", "platform",
-                                "qwindowgeometry", "widgetcount" })
-        QTest::addRow("-%s", option)
-            << QStringList { QLatin1String("-") + QLatin1String(option), QStringLiteral("x") }
-            << offscreen << 2 << nothing << unknown.arg(QLatin1String(option));
-    QTest::newRow("--bogus") << QStringList { "--bogus" } << offscreen << 2 << nothing
-                             << unknown.arg(QStringLiteral("bogus"));
+    for (const char *option : { "-reverse", "-qwindowtitle", "-style", "-stylesheet", "-platform",
+                                "-qwindowgeometry", "-widgetcount" })
+        QTest::addRow("%s", option)
+            << QStringList { QLatin1String(option), QStringLiteral("x") } << offscreen << 2
+            << nothing << unknown.arg(QLatin1String(option));
+    // An unknown option is named as typed, dashes and value included.
+    for (const char *option : { "--bogus", "--bogus=1", "---x", "-x=" })
+        QTest::addRow("%s", option) << QStringList { QLatin1String(option) } << offscreen << 2
+                                    << nothing << unknown.arg(QLatin1String(option));
+    for (const char *option : { "--help=1", "-version=" })
+        QTest::addRow("%s", option)
+            << QStringList { QLatin1String(option) } << offscreen << 2 << nothing
+            << QStringLiteral("tockaloo: Option '%1' takes no value\\. Try 'tockaloo --help'\\.\n")
+                   .arg(QString::fromLatin1(option).section(u'=', 0, 0));
     QTest::newRow("a word") << QStringList { "now" } << offscreen << 2 << nothing
                             << "tockaloo: unexpected argument 'now'\\. Try 'tockaloo --help'\\.\n";
 
@@ -149,8 +156,15 @@ void TestCommandLine::run_data()
         << "Aufruf: tockaloo \\[--help \\| --version\\]\n(.*\n)+" << nothing;
     QTest::newRow("--bogus in German")
         << QStringList { "--bogus" } << german << 2 << nothing
-        << "tockaloo: Unbekannte Option »bogus«\\. »tockaloo --help« gibt weitere "
+        << "tockaloo: Unbekannte Option »--bogus«\\. »tockaloo --help« gibt weitere "
            "Informationen\\.\n";
+    QTest::newRow("a value to --help in Japanese")
+        << QStringList { "--help=1" }
+        << QStringList { QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("LANGUAGE"),
+                         QStringLiteral("LANG=ja_JP.UTF-8") }
+        << 2 << nothing
+        << "tockaloo: オプション '--help' には値を指定できません。詳しくは 'tockaloo --help' "
+           "を実行してください。\n";
     for (const char *locale : { "LANG=xx_YY.UTF-8", "LC_ALL=!!broken!!" })
         QTest::addRow("locale %s: English, the window", locale)
             << QStringList()
@@ -166,7 +180,7 @@ void TestCommandLine::run_data()
     // A newline or a terminal escape in an argument is shown, not obeyed.
     QTest::newRow("control characters")
         << QStringList { "--a\nb\x1b[31m\x7f" } << offscreen << 2 << nothing
-        << unknown.arg(QStringLiteral("a\\\\nb\\\\x1b\\[31m\\\\x7f"));
+        << unknown.arg(QStringLiteral("--a\\\\nb\\\\x1b\\[31m\\\\x7f"));
 
     // Scale factors Qt cannot use: one line, and the window at scale 1.
     for (const char *factor : { "0", "-1", "nan", "inf", "1e9", "100", "two" })
@@ -178,6 +192,11 @@ void TestCommandLine::run_data()
             << QStringLiteral("tockaloo: warning: ignoring QT_SCALE_FACTOR=%1: not a number from "
                               "0\\.25 to 8\n")
                    .arg(QRegularExpression::escape(QLatin1String(factor)));
+    // The range is what Qt reads, with a decimal point, in every language.
+    QTest::newRow("QT_SCALE_FACTOR=0,5 in German")
+        << QStringList() << (german + QStringList { QStringLiteral("QT_SCALE_FACTOR=0,5") })
+        << KeepsRunning << nothing
+        << "tockaloo: Warnung: QT_SCALE_FACTOR=0,5 wird ignoriert: keine Zahl von 0\\.25 bis 8\n";
     for (const char *factor : { "1.25", "2.75" })
         QTest::addRow("QT_SCALE_FACTOR=%s", factor)
             << QStringList()
