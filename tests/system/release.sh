@@ -18,16 +18,28 @@ git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1 || missing "a g
 tmp=$(mktemp -d)
 export GNUPGHOME=$tmp/gnupg
 server=""
+# The daemons gpg started for this key (its agent; keyboxd or dirmngr where they start).
+gnupg_daemons() {
+    local cmdline
+    for cmdline in /proc/[0-9]*/cmdline; do
+        if [[ $({ tr '\0' ' ' <"$cmdline"; } 2>/dev/null) == *"--homedir $GNUPGHOME "* ]]; then
+            cmdline=${cmdline#/proc/}
+            echo "${cmdline%/cmdline}"
+        fi
+    done
+}
 clean_up() {
     if [[ -n $server ]]; then kill "$server" 2>/dev/null && wait "$server" 2>/dev/null || true; fi
-    # The agent gpg started for the key, stopped by its process id.
-    local agent
-    agent=$(gpg-connect-agent --no-autostart 'getinfo pid' /bye 2>/dev/null | awk '/^D / { print $2 }')
-    if [[ -n $agent ]]; then
-        gpgconf --kill all
-        for _ in $(seq 100); do kill -0 "$agent" 2>/dev/null || break; sleep 0.05; done
-        kill "$agent" 2>/dev/null || true
-    fi
+    # Asked to stop, then stopped by process id if they have not.
+    gpgconf --kill all 2>/dev/null || true
+    local daemons
+    for _ in $(seq 100); do
+        daemons=$(gnupg_daemons)
+        [[ -z $daemons ]] && break
+        sleep 0.05
+    done
+    # shellcheck disable=SC2086 # one process id a word
+    [[ -z $daemons ]] || kill $daemons 2>/dev/null || true
     rm -rf "$tmp"
 }
 trap clean_up EXIT
