@@ -52,13 +52,33 @@ cd "$tmp/clone"
 git tag -l | xargs -r git tag -d >/dev/null
 gpg --batch --quiet --passphrase '' --quick-generate-key "Tockaloo release test <release@tockaloo.invalid>" \
     ed25519 sign 1d 2>/dev/null
-key=$(gpg --batch --with-colons --list-secret-keys | awk -F: '/^fpr/ { print $10; exit }')
+key=$(gpg --batch --with-colons --list-secret-keys 2>/dev/null | awk -F: '/^fpr/ { print $10; exit }')
 gpg --batch --export "$key" >"$tmp/keyring.gpg"
 gpg --batch --armor --export "$key" >"$tmp/signing-key.asc"
 git config user.signingkey "$key"
 
 current=$(sed -n 's/^project(Tockaloo VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 version=${current%.*}.$((${current##*.} + 1))
+
+# Before its first release the tree names the version everywhere already: releasing it
+# only dates it. (Once NEWS has unreleased changes, that tree is history.)
+if [[ $(head -1 NEWS) == "Tockaloo $current ("*")" ]]; then
+    echo "- the first release, $current: dated"
+    releases=$(grep -c '<release ' data/tockaloo.metainfo.xml.in)
+    scripts/release --date 2031-01-02 --output "$tmp/first" "$current" >/dev/null
+    [[ $(git log -1 --format=%s) == "Release $current" && $(git cat-file -t "v$current") == tag ]] \
+        || fail "no release commit and tag for $current"
+    grep -q '^set(TOCKALOO_RELEASE_DATE "2031-01-02")$' CMakeLists.txt || fail "CMakeLists.txt's date"
+    [[ $(dpkg-parsechangelog -S Version) == "$current-1" \
+        && $(dpkg-parsechangelog -S Date) == "Thu, 02 Jan 2031 12:00:00 +0000" ]] \
+        || fail "debian/changelog's first entry: $(dpkg-parsechangelog -S Version), $(dpkg-parsechangelog -S Date)"
+    [[ $(grep -c '<release ' data/tockaloo.metainfo.xml.in) == "$releases" ]] \
+        && grep -q "<release version=\"$current\" date=\"2031-01-02\">" data/tockaloo.metainfo.xml.in \
+        || fail "the metainfo's release: $(grep '<release ' data/tockaloo.metainfo.xml.in)"
+    [[ $(head -1 NEWS) == "Tockaloo $current (2031-01-02)" ]] || fail "NEWS's heading: $(head -1 NEWS)"
+    [[ -s $tmp/first/tockaloo-$current.tar.xz && ! -e $tmp/first/tockaloo-$current.tar.xz.asc ]] \
+        || fail "the first release's tarball, unsigned: $(ls "$tmp/first")"
+fi
 # The change this release brings, under NEWS's Unreleased, as a developer writes it.
 item='- Release checks: <tags> & such,\n  over two lines.\n\n'
 if [[ $(head -1 NEWS) == Unreleased ]]; then
@@ -83,7 +103,7 @@ scripts/release --output "$tmp/out" "$version" 2>"$tmp/refused" || status=$?
 ((status == 1)) || fail "a tree with an untracked file: status $status"
 grep -q "^?? stray-file" "$tmp/refused" || fail "the untracked file not named: $(cat "$tmp/refused")"
 rm stray-file
-[[ $(git rev-parse HEAD) == "$head_before" && -z $(git tag -l) && ! -e $tmp/out ]] \
+[[ $(git rev-parse HEAD) == "$head_before" && -z $(git tag -l "v$version") && ! -e $tmp/out ]] \
     || fail "a refused release left a commit, a tag or a tarball"
 
 echo "- release $version, signed"
