@@ -79,6 +79,11 @@ if [[ $(head -1 NEWS) == "Tockaloo $current ("*")" ]]; then
     [[ -s $tmp/first/tockaloo-$current.tar.xz && ! -e $tmp/first/tockaloo-$current.tar.xz.asc ]] \
         || fail "the first release's tarball, unsigned: $(ls "$tmp/first")"
 fi
+if [[ $(head -1 NEWS) != Unreleased ]]; then
+    scripts/release --output "$tmp/out" "$version" 2>"$tmp/refused" && fail "released with no change in NEWS"
+    grep -q "not the Unreleased changes" "$tmp/refused" || fail "$(cat "$tmp/refused")"
+    [[ -z $(git status --porcelain) ]] || fail "a refused release changed: $(git status --porcelain)"
+fi
 # The change this release brings, under NEWS's Unreleased, as a developer writes it.
 item='- Release checks: <tags> & such,\n  over two lines.\n\n'
 if [[ $(head -1 NEWS) == Unreleased ]]; then
