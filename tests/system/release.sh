@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Tockaloo developers
 # SPDX-License-Identifier: MIT
 # A release of a throw-away clone of the tree, as a maintainer cuts one (scripts/release),
-# signed with a throw-away key, and then taken as Debian takes it: its page served on
-# loopback, where debian/watch finds it (uscan --report), uscan downloads it and checks its
-# signature, and gbp import-orig --uscan imports it into the DEP-14 branches of debian/gbp.conf.
+# signed with a throw-away key; scripts/package's source package of it, with its signature;
+# then the release taken as Debian takes it: its page served on loopback, where debian/watch
+# finds it (uscan --report), uscan downloads it and checks its signature, and gbp
+# import-orig --uscan imports it into the DEP-14 branches of debian/gbp.conf.
 #   release.sh SOURCE_DIR
 set -euo pipefail
 here=$(dirname "${BASH_SOURCE[0]}")
@@ -170,6 +171,28 @@ grep -q "the tag v$version exists already" "$tmp/refused" || fail "$(cat "$tmp/r
 scripts/release --output "$tmp/out" 0.0.1 2>"$tmp/refused" && fail "0.0.1 released after $version"
 grep -q "0.0.1 is older than $version" "$tmp/refused" || fail "$(cat "$tmp/refused")"
 
+echo "- scripts/package makes the source package from the tag, with the release's signature"
+# The project's key made the throw-away one, for the signature scripts/package checks.
+cp "$tmp/signing-key.asc" debian/upstream/signing-key.asc
+git commit -q -am "The throw-away key"
+mkdir build-release
+cp "$tarball" "$tarball.asc" build-release/
+dsc=$(scripts/package --source "$tmp/source" 2>"$tmp/package.log") || fail "scripts/package: $(cat "$tmp/package.log")"
+grep -q "^package: the upstream tarball from the tag v$version$" "$tmp/package.log" \
+    || fail "scripts/package said: $(cat "$tmp/package.log")"
+cmp -s "$tarball" "$tmp/source/tockaloo_$version.orig.tar.xz" || fail "the .orig.tar.xz is not the release tarball"
+cmp -s "$tarball.asc" "$tmp/source/tockaloo_$version.orig.tar.xz.asc" || fail "no signature beside the .orig.tar.xz"
+grep -q " tockaloo_$version.orig.tar.xz.asc$" "$dsc" || fail "the .dsc lists no signature"
+tar -xJOf "${dsc%.dsc}.debian.tar.xz" debian/source/lintian-overrides \
+    | grep -q orig-tarball-missing-upstream-signature && fail "a signed release's source package overrides the missing signature"
+cp "$tmp/tampered.tar.xz" "build-release/tockaloo-$version.tar.xz"
+cp "$tarball.sha256.asc" "build-release/tockaloo-$version.tar.xz.asc"
+scripts/package --source "$tmp/source-bad" >/dev/null 2>"$tmp/package.log" \
+    && fail "scripts/package took a signature of something else"
+grep -q "is not the project key's signature of the tarball of v$version" "$tmp/package.log" \
+    || fail "scripts/package said: $(cat "$tmp/package.log")"
+rm -r build-release
+
 echo "- debian/watch finds the release on its page and checks its signature"
 python3 -u -m http.server --bind 127.0.0.1 --directory "$tmp/out" 0 >"$tmp/server.log" 2>&1 &
 server=$!
@@ -182,7 +205,7 @@ done
 [[ -n $port ]] || fail "the release page was not served: $(cat "$tmp/server.log")"
 # The package as it was before the release: the page has a newer version for it.
 mkdir -p "$tmp/package"
-git archive --prefix=debian/ "HEAD~1:debian" | tar -x -C "$tmp/package"
+git archive --prefix=debian/ "v$version~1:debian" | tar -x -C "$tmp/package"
 sed -i "s|https://tockaloo.org/releases/|http://127.0.0.1:$port/|" "$tmp/package/debian/watch"
 grep -q "127.0.0.1:$port" "$tmp/package/debian/watch" || fail "the watch file names no release page"
 cp "$tmp/signing-key.asc" "$tmp/package/debian/upstream/signing-key.asc"
