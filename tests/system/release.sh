@@ -216,10 +216,12 @@ grep -q "Newest version of tockaloo on remote site is $version, local version is
 mkdir "$tmp/download" "$tmp/download-tampered"
 (cd "$tmp/package" && uscan --no-conf --verbose --destdir "$tmp/download") >"$tmp/uscan" 2>&1 \
     || fail "uscan could not download or verify the release: $(tail -20 "$tmp/uscan")"
-grep -q "Good signature" "$tmp/uscan" || fail "uscan checked no signature: $(tail -20 "$tmp/uscan")"
+# gpgv (Debian 12) says "Good signature"; sopv (Debian 13) names the key that signed.
+grep -q "Verifying OpenPGP signature" "$tmp/uscan" && grep -qE "Good signature|$key" "$tmp/uscan" \
+    || fail "uscan checked no signature: $(tail -20 "$tmp/uscan")"
 cmp -s "$tarball" "$tmp/download/tockaloo_$version.orig.tar.xz" \
     || fail "the .orig.tar.xz is not the release tarball"
-grep -q "Good signature" "$tmp/uscan" && echo "  uscan: $(grep -m1 'Good signature' "$tmp/uscan")"
+echo "  uscan: $(grep -m1 'Good signature' "$tmp/uscan" || grep -m1 "$key" "$tmp/uscan")"
 # A tarball changed on the page after its signing is refused.
 mv "$tarball" "$tmp/good.tar.xz"
 cp "$tmp/tampered.tar.xz" "$tarball"
