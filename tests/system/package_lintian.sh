@@ -10,13 +10,16 @@ set -euo pipefail
 source=$1
 out=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/require_tools.sh"
-require_tools lintian dpkg-buildpackage dh readelf groff
+source "$(dirname "${BASH_SOURCE[0]}")/../support/clone_tree.sh"
+require_tools lintian dpkg-buildpackage dh readelf groff git
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
+# scripts/package takes commits only: a clone with the tree as it is now committed.
+clone_tree "$source" "$tmp/clone"
 # The suite has run the unit tier already; the package's own build of it is checked by
 # scripts/check-package.
-deb=$(DEB_BUILD_OPTIONS=nocheck "$source/scripts/package" "$out" 2>"$tmp/build.log") || {
+deb=$(DEB_BUILD_OPTIONS=nocheck "$tmp/clone/scripts/package" "$out" 2>"$tmp/build.log") || {
     cat "$tmp/build.log"
     exit 1
 }

@@ -20,7 +20,11 @@ for size in 16 32 48 64 128 256; do
 done
 test -s "$prefix/share/man/man1/tockaloo.1"
 desktop-file-validate "$prefix/share/applications/$id.desktop"
-appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
+# Strict: an info fails too. AppStream before 1.0 (Debian 12) does not know <developer> yet.
+strict=(--strict)
+appstreamcli --version | grep -q 'version: 0\.' && strict+=(--override=unknown-tag=pedantic)
+appstreamcli validate --no-net --pedantic --explain "${strict[@]}" \
+    "$prefix/share/metainfo/$id.metainfo.xml"
 # Every language's texts, merged from the catalogues.
 for language in "${languages[@]}"; do
     for key in GenericName Comment Keywords; do
