@@ -66,9 +66,10 @@ EOF
 # The desktop file where the shell finds it, before it starts: it then links the window to it
 # (by _GTK_APPLICATION_ID or WM_CLASS on X11, the app id on Wayland) as it does for the
 # installed program. Without one the shell makes a record from the window alone, which it
-# replaces whenever it reads its list of installed programs again (a few seconds after its
-# start here): a notification sent before that belongs to a record with no window, and a
-# click on it brings nothing back.
+# replaces whenever it reads its list of installed programs again (5 s after a change in the
+# folders of desktop files or in ~/.config; here after it has made ~/.config/ibus at its
+# start): a notification sent before that belongs to a record with no window, and a click
+# on it brings nothing back.
 mkdir -p "$XDG_DATA_HOME/applications"
 sed "s|^Exec=.*|Exec=$binary|" "$desktop_file" >"$XDG_DATA_HOME/applications/${desktop_file##*/}"
 # The folder of X11 sockets, as the system makes it at boot (systemd-tmpfiles): where mutter
