@@ -103,7 +103,8 @@ void Notifications::show(const QString &summary, const QString &body)
     hints.insert(QStringLiteral("category"), QStringLiteral("x-tockaloo.countdown"));
     // The default action is the notification's body clicked; servers show no button for it.
     // GNOME Shell activates the sender's window itself when a notification without one is
-    // clicked, on Wayland too, where its version 43 hands the program no activation token.
+    // clicked, on Wayland too, where its version 43 hands the program no activation token
+    // and 48 one only when it knows the program by its desktop file.
     QStringList actions;
     if (!serverIsGnomeShell())
         actions << QStringLiteral("default") << tr("Show Tockaloo");

@@ -5,13 +5,17 @@
 # private session bus and a private system bus, read through the shell's own Eval (unsafe
 # mode): at an end nobody saw, the user gets one banner, which brings the window back when
 # clicked, on Xwayland (the program's choice on GNOME) and on native Wayland; and the title
-# bar, with a button layout that has maximize, offers close and no maximize.
-#   gnome_desktop.sh TOCKALOO_BINARY
+# bar, with a button layout that has maximize, offers close and no maximize. The program's
+# desktop file is installed, as the package installs it.
+#   gnome_desktop.sh TOCKALOO_BINARY DESKTOP_FILE
 set -euo pipefail
-binary=$1
+binary=$(realpath "$1")
+desktop_file=$2
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/../support/require_tools.sh"
-require_tools gnome-shell gjs dbus-daemon gdbus xmessage
+# Debian's mutter starts Xwayland but does not depend on it (GNOME's session does): without
+# it no X11 window ever maps.
+require_tools gnome-shell gjs dbus-daemon gdbus xmessage Xwayland
 
 # GNOME Shell's notification service, as the session bus would start it (gjs, and from
 # GNOME 45 gjs -m).
@@ -35,22 +39,23 @@ stop() { # the processes given, last first
     done
 }
 clean_up() {
-    stop "${children[@]}" "${session[@]}"
+    # The shell first: without its buses it ends without removing its X11 lock files.
+    stop "${session[@]}"
+    stop "${children[@]}"
     rm -rf "$tmp"
 }
 trap clean_up EXIT
 
-private_bus() { # prints the address; the bus's pid joins the children
+private_bus() { # exports the variable named with the bus's address; its pid joins the children
     local bus
     bus=$(dbus-daemon --config-file="$here/../support/private-bus.conf" --fork \
         --print-address=1 --print-pid=1)
     children+=("$(tail -1 <<<"$bus")")
-    head -1 <<<"$bus"
+    export "$1=$(head -1 <<<"$bus")"
 }
-DBUS_SESSION_BUS_ADDRESS=$(private_bus)
+private_bus DBUS_SESSION_BUS_ADDRESS
 # The shell dies without a system bus.
-DBUS_SYSTEM_BUS_ADDRESS=$(private_bus)
-export DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS
+private_bus DBUS_SYSTEM_BUS_ADDRESS
 # The user's button layout, as GNOME Tweaks' "Maximize" switch writes it; no dconf here.
 export GSETTINGS_BACKEND=keyfile
 mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
@@ -58,6 +63,23 @@ cat >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile" <<'EOF'
 [org/gnome/desktop/wm/preferences]
 button-layout='appmenu:minimize,maximize,close'
 EOF
+# The desktop file where the shell finds it, before it starts: it then links the window to it
+# (by _GTK_APPLICATION_ID or WM_CLASS on X11, the app id on Wayland) as it does for the
+# installed program. Without one the shell makes a record from the window alone, which it
+# replaces whenever it reads its list of installed programs again (5 s after a change in the
+# folders of desktop files or in ~/.config; here after it has made ~/.config/ibus at its
+# start): a notification sent before that belongs to a record with no window, and a click
+# on it brings nothing back.
+mkdir -p "$XDG_DATA_HOME/applications"
+sed "s|^Exec=.*|Exec=$binary|" "$desktop_file" >"$XDG_DATA_HOME/applications/${desktop_file##*/}"
+# The folder of X11 sockets, as the system makes it at boot (systemd-tmpfiles): where mutter
+# has to make it itself, it makes it without write access for others and then refuses it
+# ("Directory "/tmp/.X11-unix" is not writable").
+if [[ ! -d /tmp/.X11-unix ]]; then
+    mkdir -m 1777 /tmp/.X11-unix
+elif [[ $(stat -c %a /tmp/.X11-unix) != 1777 ]]; then
+    fail "/tmp/.X11-unix is not writable for all (chmod 1777 /tmp/.X11-unix): mutter refuses it"
+fi
 
 eval_js() { # the shell's answer to a piece of JavaScript, without the quotes
     local answer code=${1//\\/\\\\}
@@ -85,15 +107,11 @@ wait_for() { # JavaScript that must come to say true, what failed
     done
 }
 
-# A fresh GNOME Shell session, with Xwayland, its notification service, our input devices
-# and another program's window over the whole screen. One for each case: in one session a
-# window-backed application (no desktop file is installed here) is not always activated
-# again from the second program's banner.
-sessions=0
+# A GNOME Shell session, with Xwayland, its notification service, our input devices and
+# another program's window over the whole screen.
 start_session() {
     local shell display auth
-    sessions=$((sessions + 1))
-    export XDG_RUNTIME_DIR=$tmp/runtime$sessions
+    export XDG_RUNTIME_DIR=$tmp/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     gnome-shell --headless --wayland --virtual-monitor 1280x800 --unsafe-mode --sm-disable \
         >"$tmp/shell.log" 2>&1 &
@@ -164,10 +182,6 @@ EOF
     session+=("$!")
     wait_for 'global._tockalooTest.window("away") !== undefined' "the other window did not map"
 }
-stop_session() {
-    stop "${session[@]}"
-    session=()
-}
 
 # One unattended end of a one-second countdown, with the program on that platform ("" for
 # its own choice); then the banners for Tockaloo (the shell's own, "Screen Lock disabled"
@@ -227,9 +241,6 @@ wait_for 'global._tockalooTest.window("Tockaloo") === undefined' "the window sta
 
 echo "- an end nobody saw, on Xwayland"
 end_unattended ""
-stop_session
 echo "- an end nobody saw, on native Wayland"
-start_session
 end_unattended wayland
-stop_session
 echo "all cases passed"
