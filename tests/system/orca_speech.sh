@@ -160,6 +160,10 @@ for _ in $(seq 50); do
     xdotool mousemove 900 700 click 1
     sleep 0.2
 done
+if kill -0 "$orca" 2>/dev/null; then
+    kill -KILL "$orca"
+    fail "Orca did not stop within 10 s of SIGTERM; the speech server got: $(tr '\n' '|' <"$spoken")"
+fi
 status=0
 wait "$orca" || status=$?
 ((status == 0)) || fail "Orca ended with status $status: $(cat "$tmp/orca.output")"
