@@ -101,9 +101,10 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
 }
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-// The change of a name or a description as Qt 6.8 sends it, with the new text, on Qt's own
-// connection to the accessibility bus: Qt before 6.8 sends the object instead, which Orca 43
-// cannot speak. The path is the one Qt gives each object, by its unique id.
+// The change of a name or a description as Qt 6.8 sends it, with the new text. Qt before 6.8
+// sends the object instead, which Orca 43 cannot speak, and has no public way to send the
+// text: the signal goes on Qt's own connection to the accessibility bus (named "a11y"), from
+// the path Qt gives each object by its unique id. orca_speech hears it on Debian 12.
 void sendPropertyChange(QAccessibleInterface *accessible, const QString &property,
                         const QString &text)
 {
@@ -215,7 +216,9 @@ void announce(QWidget *window, const QString &message)
         QAccessible::registerAccessibleInterface(new Notification(announcer, window));
     }
     auto *notification =
-        static_cast<Notification *>(QAccessible::queryAccessibleInterface(announcer));
+        dynamic_cast<Notification *>(QAccessible::queryAccessibleInterface(announcer));
+    if (!notification)
+        return;
     notification->message = message;
     QAccessibleEvent shown(notification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
