@@ -202,4 +202,7 @@ for line in "${said[@]}"; do
 done
 ((segment == ${#steps[@]} + 1)) || fail "$segment markers in Orca's log for ${#steps[@]} steps"
 ((failed == 0)) || fail "Orca's speech differs; the speech server got: $(tr '\n' '|' <"$spoken")"
+# And what Orca said reached the speech server: the end, which nothing spoke over.
+sed 's/ *$//' "$spoken" | grep -qxF -- "$end" \
+    || fail "the speech server never spoke '$end': $(tr '\n' '|' <"$spoken")"
 echo "Orca spoke the set time in words once per move, the captions and the end"
