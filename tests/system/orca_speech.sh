@@ -18,7 +18,7 @@ source "$here/../support/require_tools.sh"
 source "$here/../support/private_x.sh"
 source "$here/../support/private_atspi.sh"
 speech_module=/usr/lib/speech-dispatcher-modules/sd_generic
-require_tools Xvfb xdotool orca speech-dispatcher
+require_tools Xvfb xdotool orca speech-dispatcher pgrep
 require_atspi
 [[ -x $speech_module ]] || missing "speech-dispatcher's generic output module"
 
@@ -71,20 +71,14 @@ heard() {
     done
     return 1
 }
-# quiet: nothing more spoken for a second
-quiet() {
-    local before
-    for _ in $(seq 20); do
-        before=$(wc -l <"$spoken")
-        sleep 1
-        (($(wc -l <"$spoken") == before)) && break
-    done
-    heard_lines=$(wc -l <"$spoken")
-}
-
-# Orca with its settings in the private home; no braille display to look for.
-orca --user-prefs "$tmp/orca" --disable braille --debug-file "$tmp/orca.log" \
-    >"$tmp/orca.output" 2>&1 &
+# Orca with its settings in the private home; no braille display to look for. It refuses to
+# start beside another Orca of the user's, which it looks for with pgrep: here among this
+# test's own only, so a developer's screen reader neither stops it nor is stopped by it.
+mkdir "$tmp/bin"
+printf '#!/bin/sh\nexec %s --parent %d "$@"\n' "$(command -v pgrep)" "$$" >"$tmp/bin/pgrep"
+chmod +x "$tmp/bin/pgrep"
+PATH=$tmp/bin:$PATH orca --user-prefs "$tmp/orca" --disable braille \
+    --debug-file "$tmp/orca.log" >"$tmp/orca.output" 2>&1 &
 orca=$!
 private_x_children+=("$orca")
 heard "Screen reader on." 30 || fail "Orca did not start: $(cat "$tmp/orca.output")"
@@ -100,9 +94,9 @@ heard "0 seconds left." 30 || fail "Orca did not read the window: $(cat "$spoken
 xdotool key F12
 heard F12 || fail "Orca did not echo the marker key: $(tr "\n" "|" <"$spoken")"
 
-# step CHECK KEYS... -- SAID...: presses the keys, waits until the last of SAID is spoken
-# (or, with no SAID, until Orca is quiet), then the marker. CHECK: "exact", the step's whole
-# speech but the keys' own names; "ends", its last words.
+# step CHECK KEYS... -- SAID...: presses the keys, waits until the last of SAID is spoken,
+# then presses the marker. CHECK: "exact", the step's whole speech but the keys' own names;
+# "ends", its last words (on the way, Orca reads the boxes in words of its version's own).
 steps=()
 step() {
     local check=$1 keys=() said=()
@@ -114,12 +108,9 @@ step() {
     shift
     said=("$@")
     xdotool key --clearmodifiers --delay 150 "${keys[@]}"
-    if ((${#said[@]})); then
-        heard "${said[-1]}" || true
-        sleep 0.5
-    else
-        quiet
-    fi
+    # A second word after the first, which would be the fault, is given time to come.
+    heard "${said[-1]}" || true
+    sleep 0.5
     xdotool key F12
     heard F12 || fail "Orca did not echo the marker key: $(tr "\n" "|" <"$spoken")"
     local pressed="${keys[*]}" IFS='|'
@@ -127,9 +118,11 @@ step() {
 }
 
 if [[ -n $qt68 ]]; then
-    minutes="Minutes button." start="Start button." stop="Stop button." end="Time is up"
+    button=button minutes="Minutes button." start="Start button." stop="Stop button."
+    end="Time is up"
 else
-    minutes="Minutes" start="Start" stop="Stop" end="notification Time is up."
+    button="push button" minutes="Minutes" start="Start" stop="Stop"
+    end="notification Time is up."
 fi
 # Seconds mode: one step is one second.
 step exact Tab -- "Set time slider." "0 seconds."
@@ -140,7 +133,7 @@ step exact Prior -- "6 seconds"
 step exact Home -- "0 seconds"
 step exact End -- "60 seconds"
 # Minutes mode, by the mode button three Tabs on: one step is one second, a page five minutes.
-step ends Tab Tab Tab --
+step ends Tab Tab Tab -- "Seconds $button."
 step exact space -- "$minutes"
 step ends shift+Tab shift+Tab shift+Tab -- "Set time slider." "60 minutes."
 step exact Home -- "0 seconds"
@@ -150,7 +143,7 @@ step exact Left -- "5 minutes"
 step exact End -- "60 minutes"
 # A two-second countdown, started from the keyboard, ends with the window active.
 step ends Home Right Right -- "2 seconds"
-step ends Tab Tab Tab Tab --
+step ends Tab Tab Tab Tab -- "Start $button."
 step exact space -- "$stop" "$start" "$end"
 
 # Orca stops on SIGTERM once an event wakes its main loop: a click beside the window.
@@ -179,7 +172,7 @@ report() {
     local check=$1 pressed=$2 expected=$3 got
     got=$(IFS='|' && echo "${words[*]}")
     if [[ $check == exact && $got != "$expected" ]] \
-        || [[ $check == ends && -n $expected && $got != *"$expected" ]]; then
+        || [[ $check == ends && $got != *"$expected" ]]; then
         echo "after $pressed: Orca said '${got//|/' '}', not '${expected//|/' '}'"
         failed=1
     else
