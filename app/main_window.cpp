@@ -3,14 +3,13 @@
 
 #include "app/main_window.h"
 
+#include "app/accessibility.h"
 #include "app/picture_box.h"
-#include "app/slider_accessible.h"
 #include "base/checked_arith.h"
 #include "desktop/attention.h"
 #include "desktop/sleep_inhibitor.h"
 #include "dial/dial_pictures.h"
 
-#include <QAccessible>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
@@ -103,6 +102,8 @@ Form1::Form1(Bell::StreamAt streamAt, QWidget *parent)
 {
     m_dialScale = int(Picture2->image().devicePixelRatio());
     setObjectName(QStringLiteral("Form1"));
+    // Before any control is seen by assistive technology.
+    Accessibility::install("Form1", "Label1", "Slider1");
     setWindowTitle(QStringLiteral("Tockaloo"));
     setWindowIcon(QIcon(QStringLiteral(":/tockaloo.ico")));
     setFixedSize(424, 359);
@@ -117,7 +118,7 @@ Form1::Form1(Bell::StreamAt streamAt, QWidget *parent)
     windowFont.setPointSizeF(8.25);
     setFont(windowFont);
 
-    // The dial's pointer, not a word.
+    // The dial's pointer, not a word: assistive technology does not see it.
     Label1 = makeLabel(this, "Label1", QStringLiteral("V"), { 115, 0, 25, 20 });
     Label1->setFont(arialBold(14.25));
 
@@ -127,7 +128,6 @@ Form1::Form1(Bell::StreamAt streamAt, QWidget *parent)
     Picture1->setFocusPolicy(Qt::NoFocus);
     Picture1->hide();
 
-    SliderAccessible::install("Slider1");
     Slider1 = place(new QSlider(Qt::Horizontal, this), "Slider1", { 16, 248, 241, 17 });
     Slider1->setRange(0, 3600);
     Slider1->setValue(0);
@@ -184,6 +184,7 @@ Form1::Form1(Bell::StreamAt streamAt, QWidget *parent)
     for (std::size_t i = 1; i < std::size(tabChain); ++i)
         setTabOrder(tabChain[i - 1], tabChain[i]);
     Picture2->setFocus();
+    Picture2->installEventFilter(this);
     // Enter presses the focused button, as Space does; none is the window's default.
     for (QPushButton *button : { Command1, Command2, Command3 })
         button->installEventFilter(this);
@@ -217,6 +218,7 @@ Form1::Form1(Bell::StreamAt streamAt, QWidget *parent)
 
     m_countdown.load();
     describeSetTime();
+    describeRunTime();
 }
 
 Form1::~Form1()
@@ -254,6 +256,17 @@ void Form1::describeSetTime()
         Slider1->setAccessibleDescription(words);
 }
 
+void Form1::describeRunTime()
+{
+    const TimerState &state = timerState();
+    const qint32 seconds = roundToInt32(state.RunSeconds);
+    const qint32 minutes = state.Mode == MinutesMode ? roundToInt32(state.RunMinutes) : 0;
+    //: What the dial shows, as a screen reader says it: "1 minute 30 seconds left"
+    const QString words = tr("%1 left").arg(timeInWords(minutes, seconds));
+    if (Picture2->accessibleDescription() != words)
+        Picture2->setAccessibleDescription(words);
+}
+
 void Form1::ding()
 {
     Q_EMIT dinged();
@@ -268,11 +281,10 @@ void Form1::countdownFinished()
         const QString seconds = numberText(state.SetSeconds).rightJustified(2, u'0');
         setTime = QStringLiteral("%1:%2").arg(numberText(state.SetMinutes), seconds);
     }
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Screen readers hear the end, never the ticks: the boxes change every second.
-    QAccessibleAnnouncementEvent announcement(this, Attention::tr("Time is up"));
-    QAccessible::updateAccessibility(&announcement);
-#endif
+    // Screen readers hear the end, never the ticks: the boxes change every second. An end
+    // nobody saw gets the desktop's notification, which screen readers read out too.
+    if (isActiveWindow())
+        Accessibility::announce(this, Attention::tr("Time is up"));
     m_attention->countdownFinished(setTime);
 }
 
@@ -284,6 +296,14 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::DevicePixelRatioChange)
             followScreen();
 #endif
+        return false;
+    }
+    // The dial's description follows the run time, but not while the dial has the focus,
+    // where a screen reader would speak every tick: it is brought up to date as the focus
+    // comes, before assistive technology hears of the focus.
+    if (watched == Picture2) {
+        if (event->type() == QEvent::FocusIn)
+            describeRunTime();
         return false;
     }
     // The buttons'.
@@ -336,6 +356,8 @@ void Form1::setBoxText(Box box, const QString &text)
     // Rewriting the same text would lay it out and repaint it for nothing, once a second.
     if (target->text() != text)
         target->setText(text);
+    if ((box == Box::Text1 || box == Box::Text2) && !Picture2->hasFocus())
+        describeRunTime();
 }
 
 void Form1::setStartStopCaption(const QString &caption)

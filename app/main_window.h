@@ -67,6 +67,8 @@ private:
     // Tells assistive technology the set time in words; the slider's position is in units
     // that change with the mode.
     void describeSetTime();
+    // Tells assistive technology what the dial shows: the run time, in words.
+    void describeRunTime();
 
     void setBoxText(Box box, const QString &text) override;
     void setStartStopCaption(const QString &caption) override;

@@ -3,12 +3,12 @@
 # SPDX-License-Identifier: MIT
 # The window in the user's language as a screen reader finds it: the real program on a
 # private X server with the accessibility bus of at-spi2-core, read through libatspi. English
-# (whatever the locale says, LANGUAGE=en first), German and Japanese; and the slider's set
-# time in words after keys in both modes.
-#   atspi_language.sh TOCKALOO_BINARY [qt68]   qt68: Qt 6.8 or later, which also gives the
-#                                              slider's words as its "valuetext"
+# (whatever the locale says, LANGUAGE=en first), German and Japanese; the slider's set time
+# in words after keys in both modes, as its description and no value text (a screen reader
+# would say both); the dial's run time; and no mark "V".
+#   atspi_language.sh TOCKALOO_BINARY
 set -euo pipefail
-binary=$1 qt68=${2:-}
+binary=$1
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/../support/require_tools.sh"
 source "$here/../support/private_x.sh"
@@ -42,6 +42,10 @@ seen() {
     done
     fail "not seen: $line; the tree: $(cat "$tmp/tree" "$tmp/tree.log"); program: $(cat "$tmp/program.log")"
 }
+# unseen PATTERN: no line of the tree last read matches
+unseen() {
+    ! grep -qE -- "$1" "$tmp/tree" || fail "seen: $(grep -E -- "$1" "$tmp/tree")"
+}
 stop() {
     kill "$app"
     wait "$app" || fail "the program ended with status $?: $(cat "$tmp/program.log")"
@@ -61,24 +65,27 @@ start en de_DE.UTF-8
 seen "button|Start||" "button|Reset||" "label|Run Time||" "label|Set Time||" \
     "button|Seconds||"
 slider_keys Right Right Right Right Right Right Right Right Right Right
-seen "slider|Set time|10 seconds|${qt68:+10 seconds}"
+seen "slider|Set time|10 seconds|" "filler|Dial|10 seconds left|"
+unseen '^label\|V\|'
+unseen '^slider\|.*\|[^|]+$'
 mode_button
 mapfile -t ninety < <(printf 'Right\n%.0s' $(seq 90))
 slider_keys Home "${ninety[@]}"
-seen "button|Minutes||" "slider|Set time|1 minute 30 seconds|${qt68:+1 minute 30 seconds}"
+seen "button|Minutes||" "slider|Set time|1 minute 30 seconds|" \
+    "filler|Dial|1 minute 30 seconds left|"
 stop
 
 start de de_DE.UTF-8
 seen "button|Start||" "button|Reset||" "label|Restzeit||" "label|Eingestellt||" \
     "button|Sekunden||"
 slider_keys Right Right Right Right Right Right Right Right Right Right
-seen "slider|Zeit einstellen|10 Sekunden|${qt68:+10 Sekunden}"
+seen "slider|Zeit einstellen|10 Sekunden|" "filler|Zifferblatt|Noch 10 Sekunden|"
 stop
 
 start "" ja_JP.UTF-8
 seen "button|開始||" "button|再設定||" "label|残り時間||" "button|秒||"
 mode_button
 slider_keys Home Right Right
-seen "button|分||" "slider|時間の設定|2秒|${qt68:+2秒}"
+seen "button|分||" "slider|時間の設定|2秒|"
 stop
 echo "English, German and Japanese seen over AT-SPI; the slider speaks the set time"

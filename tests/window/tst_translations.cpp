@@ -239,15 +239,6 @@ void TestTranslations::sliderSpeaksTheTime()
     // The position keeps its units; only what assistive technology is told changes.
     QCOMPARE(slider->value(), presses * (minutesMode ? 1 : 60));
     QCOMPARE(description(slider), heard);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    auto *attributes = QAccessible::queryAccessibleInterface(slider)->attributesInterface();
-    QVERIFY(attributes);
-    const auto custom =
-        attributes->attributeValue(QAccessible::Attribute::Custom).value<QHash<QString, QString>>();
-    QCOMPARE(custom.value(QStringLiteral("valuetext")), heard);
-#endif
-    QCOMPARE(QAccessible::queryAccessibleInterface(slider)->valueInterface()->currentValue(),
-             QVariant(slider->value()));
 }
 
 void TestTranslations::storePageNamesTheButtons_data()
