@@ -106,3 +106,7 @@ private:
     QProcess m_parec;
     QByteArray m_samples;
 };
+
+// A bell of the sound theme as the user's data folder can hold one: an 880 Hz tone in a WAV
+// file of that many channels, rate and length.
+bool writeThemeBell(const QString &dataFolder, int channels, int rate, double seconds);
