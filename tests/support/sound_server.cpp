@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 constexpr int Window = SoundServer::RecordingRate / 100; // 10 ms
@@ -432,4 +433,17 @@ bool writeThemeBell(const QString &dataFolder, int channels, int rate, double se
     }
     QFile file(folder + QStringLiteral("/bell.wav"));
     return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size();
+}
+
+QString writeAlsaPipeConfig(const QString &folder, const QString &pipe, const QByteArray &under)
+{
+    if (::mkfifo(QFile::encodeName(pipe).constData(), 0600) != 0)
+        return {};
+    QFile config(folder + QStringLiteral("/asound.conf"));
+    const QByteArray text = "pcm.!default { type file slave.pcm \"under\" file \"" + pipe.toUtf8()
+                            + "\" format \"raw\" }\npcm.under " + under
+                            + "\npcm.nul { type null }\n";
+    if (!config.open(QIODevice::WriteOnly) || config.write(text) != text.size())
+        return {};
+    return config.fileName();
 }

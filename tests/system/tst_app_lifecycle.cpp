@@ -154,14 +154,10 @@ void TestAppLifecycle::ends()
     if (scenario == QLatin1String("stuck")) {
         // No sound server, so the bell goes to ALSA, whose default device writes to a pipe
         // nobody reads: the worker's call never returns.
-        const QString fifo = folder.filePath(QStringLiteral("fifo"));
-        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
-        QFile config(folder.filePath(QStringLiteral("asound.conf")));
-        QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write("pcm.!default { type file slave.pcm \"nul\" file \"" + fifo.toUtf8()
-                     + "\" format \"raw\" }\npcm.nul { type null }\n");
-        config.close();
-        environment.insert(QStringLiteral("ALSA_CONFIG_PATH"), config.fileName());
+        const QString config =
+            writeAlsaPipeConfig(folder.path(), folder.filePath(QStringLiteral("fifo")));
+        QVERIFY(!config.isEmpty());
+        environment.insert(QStringLiteral("ALSA_CONFIG_PATH"), config);
         environment.insert(QStringLiteral("PULSE_SERVER"),
                            QStringLiteral("unix:") + folder.filePath(QStringLiteral("none")));
     }
@@ -185,19 +181,16 @@ void TestAppLifecycle::ends()
     if (scenario == QLatin1String("stuck closing")) {
         // ALSA's default device opens only once the test reads its pipe, and its close waits
         // for the release: a file plugin writing into a pipe, over one writing to a command.
-        const QString device = folder.filePath(QStringLiteral("device"));
-        QVERIFY(::mkfifo(QFile::encodeName(device).constData(), 0600) == 0);
         QVERIFY(::mkfifo(QFile::encodeName(release).constData(), 0600) == 0);
-        QFile config(folder.filePath(QStringLiteral("asound.conf")));
-        QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write("pcm.!default { type file slave.pcm \"slow\" file \"" + device.toUtf8()
-                     + "\" format \"raw\" }\npcm.slow { type file slave.pcm \"nul\" format \"raw\""
-                     + " file \"|exec sh -c 'cat >/dev/null; read line <" + release.toUtf8()
-                     + "'\" }\npcm.nul { type null }\n");
-        config.close();
+        const QByteArray command = "cat >/dev/null; read line <" + QFile::encodeName(release);
+        const QString config =
+            writeAlsaPipeConfig(folder.path(), folder.filePath(QStringLiteral("device")),
+                                "{ type file slave.pcm \"nul\" format \"raw\" file \"|exec sh -c '"
+                                    + command + "'\" }");
+        QVERIFY(!config.isEmpty());
         QVERIFY(writeThemeBell(folder.path(), 1, 48000, 0.2));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.path());
-        environment.insert(QStringLiteral("ALSA_CONFIG_PATH"), config.fileName());
+        environment.insert(QStringLiteral("ALSA_CONFIG_PATH"), config);
         environment.insert(QStringLiteral("PULSE_SERVER"),
                            QStringLiteral("unix:") + folder.filePath(QStringLiteral("none")));
     }

@@ -19,7 +19,6 @@
 #include <chrono>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -28,14 +27,15 @@ namespace {
 constexpr quint64 Ring = 1;
 constexpr int Patience = 10'000; // ms the test waits for what must come at once
 
-// Reads a pipe until its writer closes it, from a thread of its own: when the writer's first
-// bytes arrive, and not before it has taken what it must, it reads on.
+// Reads a pipe on a thread of its own until its writer closes it. When the writer's first
+// bytes arrive it calls arrived(), and only then reads: a writer with more to write than the
+// pipe holds waits until then.
 class PipeReader
 {
 public:
     template<typename Arrived>
     PipeReader(const QString &path, Arrived arrived)
-        : m_thread([this, path = QFile::encodeName(path), arrived] {
+        : m_thread([path = QFile::encodeName(path), arrived] {
             const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
             if (fd < 0)
                 return;
@@ -83,13 +83,9 @@ void TestBellWorker::initTestCase()
 {
     QVERIFY(m_folder.isValid());
     m_pipe = m_folder.filePath(QStringLiteral("device"));
-    QVERIFY(::mkfifo(QFile::encodeName(m_pipe).constData(), 0600) == 0);
-    QFile config(m_folder.filePath(QStringLiteral("asound.conf")));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write("pcm.!default { type file slave.pcm \"nul\" file \"" + m_pipe.toUtf8()
-                 + "\" format \"raw\" }\npcm.nul { type null }\n");
-    config.close();
-    qputenv("ALSA_CONFIG_PATH", QFile::encodeName(config.fileName()));
+    const QString config = writeAlsaPipeConfig(m_folder.path(), m_pipe);
+    QVERIFY(!config.isEmpty());
+    qputenv("ALSA_CONFIG_PATH", QFile::encodeName(config));
     // Four seconds of bell: far more than the pipe holds, so ALSA's writes wait for the reader.
     QVERIFY(writeThemeBell(m_folder.path(), 1, 48000, 4.0));
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_folder.path()));
