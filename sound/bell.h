@@ -7,11 +7,12 @@
 
 #include <memory>
 
-class BellWorker;
+class BellQueue;
 
 // The end of a countdown, heard as an alarm. A worker thread owns the sound system: it drives
 // the sound server through libpulse's asynchronous API, so no call of it ever blocks and a
-// connection can be dropped at once. Each ring gives exactly one signal:
+// connection can be dropped at once. The window's thread never waits for it. Each ring gives
+// one signal:
 // - the sound theme's "bell" through the sound server, played as an alarm (media role
 //   "alarm"), so muted or lowered desktop alert sounds do not silence it. A stream made
 //   ready when the countdown starts is only started at the ring;
@@ -19,7 +20,9 @@ class BellWorker;
 //   connection is dropped, and the server never plays the request it had not read, so the
 //   windowing system's bell rings instead, alone. The request that starts the bell goes
 //   only to a server that has just answered; once sent, it is waited for (up to
-//   CommittedPatience), since a server that reads it late still plays it;
+//   CommittedPatience), since a server that reads it late still plays it. Past that the
+//   windowing system's bell rings all the same: a bell twice is better than none. The
+//   connection closes first, which a server that reads late reads right behind the start;
 // - with no server at all, the bell goes straight to ALSA, else the windowing system's bell.
 // Should the worker itself be held up (in ALSA), the window's thread rings the windowing
 // system's bell at FallbackDelay and the worker drops the ring.
@@ -51,7 +54,9 @@ public:
     void prepare();
     // Returns at once; rang() follows once the signal has gone out.
     void ring();
-    // Stops a bell still playing (a long one in the sound theme). Returns at once.
+    // Stops a bell still playing (a long one in the sound theme), and calls off a ring not yet
+    // heard: nothing of it sounds afterwards, and rang() does not follow. A start already on its
+    // way to the server is followed by the stream's deletion. Returns at once.
     void silence();
 
     // Keeps the sound libraries from printing on standard error. Call before any thread
@@ -62,15 +67,14 @@ public:
     static bool workerLeftBehind();
 
 Q_SIGNALS:
-    // Once for every ring, on the window's thread.
+    // Once for every ring that silence() did not call off, on the window's thread.
     void rang(Bell::Sound sound);
 
 private:
     Q_DISABLE_COPY_MOVE(Bell)
 
-    friend class BellWorker;
     void finishRing(bool heard, Sound sound);
 
-    std::shared_ptr<BellWorker> m_worker;
+    std::shared_ptr<BellQueue> m_queue; // none without a worker thread
     quint64 m_lastRing = 0;
 };

@@ -6,9 +6,10 @@
 bool RingBook::claim(quint64 ring)
 {
     const auto it = m_rings.find(ring);
-    if (it == m_rings.end() || it->second == State::TakenOver) {
-        if (it != m_rings.end())
-            m_rings.erase(it);
+    if (it == m_rings.end())
+        return false;
+    if (it->second == State::TakenOver || it->second == State::Silenced) {
+        m_rings.erase(it);
         return false;
     }
     it->second = State::Started;
@@ -27,16 +28,17 @@ bool RingBook::commit(quint64 ring)
 bool RingBook::takeOver(quint64 ring)
 {
     const auto it = m_rings.find(ring);
-    if (it == m_rings.end() || it->second == State::Committed)
+    if (it == m_rings.end() || (it->second != State::Pending && it->second != State::Started))
         return false;
     it->second = State::TakenOver;
     return true;
 }
 
-bool RingBook::mayGiveUp(quint64 ring) const
+void RingBook::silence()
 {
-    const std::optional<State> now = state(ring);
-    return now != State::Committed;
+    for (auto &[ring, state] : m_rings)
+        if (state != State::TakenOver)
+            state = State::Silenced;
 }
 
 bool RingBook::finish(quint64 ring)
@@ -44,9 +46,9 @@ bool RingBook::finish(quint64 ring)
     const auto it = m_rings.find(ring);
     if (it == m_rings.end())
         return false;
-    const bool takenOver = it->second == State::TakenOver;
+    const bool open = it->second != State::TakenOver && it->second != State::Silenced;
     m_rings.erase(it);
-    return !takenOver;
+    return open;
 }
 
 std::optional<RingBook::State> RingBook::state(quint64 ring) const

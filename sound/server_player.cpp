@@ -62,6 +62,17 @@ void ServerPlayer::endRing()
     m_ringing = false;
 }
 
+void ServerPlayer::cancel()
+{
+    m_ringing = false;
+    if (!m_started || !m_stream)
+        return;
+    m_stream.reset();
+    m_armed = false;
+    if (m_prepareAhead)
+        makeStream();
+}
+
 void ServerPlayer::drop()
 {
     m_playing.clear();
@@ -117,10 +128,13 @@ void ServerPlayer::streamChanged(pa_stream *stream, void *data)
     if (state == PA_STREAM_READY) {
         if (pa_stream_write(stream, self->m_samples.data.data(), self->m_samples.bytes(), nullptr,
                             0, PA_SEEK_RELATIVE)
-            == 0) {
-            self->m_armed = true;
-            self->askWhenArmed();
+            < 0) {
+            // A stream without the bell can never play it: a ring waiting for it goes on.
+            self->m_failed = true;
+            return;
         }
+        self->m_armed = true;
+        self->askWhenArmed();
     } else if (state == PA_STREAM_FAILED) {
         self->m_failed = true;
     }

@@ -50,6 +50,9 @@ public:
     void ring();
     // The ring is over for the worker: whatever it asked later is not for a ring any more.
     void endRing();
+    // The ring is called off: a stream whose start is on its way goes, so the next request
+    // the server reads after the start is the stream's deletion. The connection stays.
+    void cancel();
     // Whether the request that starts the bell has gone out for this ring.
     bool started() const { return m_started; }
     // A failure seen in a callback since the last call: the connection refused or lost, a

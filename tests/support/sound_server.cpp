@@ -5,6 +5,7 @@
 
 #include "support/private_bus.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,6 +17,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 constexpr int Window = SoundServer::RecordingRate / 100; // 10 ms
@@ -405,4 +407,43 @@ bool SoundServer::muteEventSounds()
     pa_context_unref(context);
     pa_mainloop_free(request.loop);
     return request.ok || fail(QStringLiteral("the event role could not be muted"));
+}
+
+bool writeThemeBell(const QString &dataFolder, int channels, int rate, double seconds)
+{
+    const QString folder = dataFolder + QStringLiteral("/sounds/freedesktop/stereo");
+    if (!QDir().mkpath(folder))
+        return false;
+    const auto frames = quint32(seconds * rate);
+    const quint32 bytes = frames * quint32(channels) * 2;
+    QByteArray wav;
+    QDataStream out(&wav, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + bytes);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(channels) << quint32(rate)
+        << quint32(rate * channels * 2) << quint16(channels * 2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << bytes;
+    for (quint32 frame = 0; frame < frames; ++frame) {
+        const auto sample = qint16(8000 * std::sin(2 * M_PI * 880 * frame / rate));
+        for (int channel = 0; channel < channels; ++channel)
+            out << sample;
+    }
+    QFile file(folder + QStringLiteral("/bell.wav"));
+    return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size();
+}
+
+QString writeAlsaPipeConfig(const QString &folder, const QString &pipe, const QByteArray &under)
+{
+    if (::mkfifo(QFile::encodeName(pipe).constData(), 0600) != 0)
+        return {};
+    QFile config(folder + QStringLiteral("/asound.conf"));
+    const QByteArray text = "pcm.!default { type file slave.pcm \"under\" file \"" + pipe.toUtf8()
+                            + "\" format \"raw\" }\npcm.under " + under
+                            + "\npcm.nul { type null }\n";
+    if (!config.open(QIODevice::WriteOnly) || config.write(text) != text.size())
+        return {};
+    return config.fileName();
 }

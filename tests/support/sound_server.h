@@ -106,3 +106,13 @@ private:
     QProcess m_parec;
     QByteArray m_samples;
 };
+
+// A bell of the sound theme as the user's data folder can hold one: an 880 Hz tone in a WAV
+// file of that many channels, rate and length.
+bool writeThemeBell(const QString &dataFolder, int channels, int rate, double seconds);
+
+// An ALSA configuration in the folder, for ALSA_CONFIG_PATH: the default device writes raw
+// samples into the pipe named, which it makes, over the device "under" names (pcm.under;
+// ALSA's null device unless given, and pcm.nul is that). The file's path, or empty.
+QString writeAlsaPipeConfig(const QString &folder, const QString &pipe,
+                            const QByteArray &under = "{ type null }");

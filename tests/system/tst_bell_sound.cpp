@@ -7,14 +7,13 @@
 // Cases that need the real event loop's exit run in a child process (this same program,
 // run again by startChild).
 #include "app/environment.h"
+#include "app/signals.h"
 #include "base/config.h"
 #include "support/sound_server.h"
 #include "support/test_support.h"
 #include "support/x_server.h"
 
 #include <QApplication>
-#include <QDataStream>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -24,8 +23,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-#include <cmath>
+#include <chrono>
 #include <csignal>
+#include <unistd.h>
 
 using namespace TestSupport;
 
@@ -34,6 +34,13 @@ namespace {
 QByteArray soundName(Bell::Sound sound)
 {
     return QMetaEnum::fromType<Bell::Sound>().valueToKey(int(sound));
+}
+
+// Milliseconds on the clock every process of the machine shares.
+qint64 sharedClock()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 // The child side: the real window counts down with the real timer, and says what happened.
@@ -63,6 +70,23 @@ int runChild(int argc, char *argv[], const QByteArray &scenario)
     auto *startStop = control<QPushButton>(window, "Command2");
     QObject::connect(window.findChild<QTimer *>(QStringLiteral("Timer1")), &QTimer::timeout,
                      [&] { say("tick " + ms()); });
+    // The user ends the ring 0.7 s after zero: Reset, or SIGTERM as the program takes it.
+    Startup::closeOnSignals(window);
+    QObject::connect(&window, &Form1::dinged, [&] {
+        say("zero " + QByteArray::number(sharedClock()));
+        if (scenario.endsWith(" reset"))
+            QTimer::singleShot(700, &window, [&] {
+                say("reset " + ms());
+                control<QPushButton>(window, "Command3")->click();
+                // Called off, the ring gives no rang(): on until a late server has read all.
+                QTimer::singleShot(4000, &window, &QWidget::close);
+            });
+        else if (scenario.endsWith(" sigterm"))
+            QTimer::singleShot(700, &window, [&] {
+                say("sigterm " + ms());
+                ::kill(::getpid(), SIGTERM);
+            });
+    });
     QObject::connect(&window.bell(), &Bell::rang, [&](Bell::Sound sound) {
         say("rang " + soundName(sound) + ' ' + ms());
         QTimer::singleShot(300, &window, [&] {
@@ -93,41 +117,15 @@ QMap<QByteArray, QList<qint64>> parse(const QByteArray &output, QMap<QByteArray,
     return values;
 }
 
-// A bell of the sound theme as the user's data folder can hold one: a 880 Hz tone in a WAV
-// file of that many channels, rate and length.
-bool writeThemeBell(const QString &dataFolder, int channels, int rate, double seconds)
-{
-    const QString folder = dataFolder + QStringLiteral("/sounds/freedesktop/stereo");
-    if (!QDir().mkpath(folder))
-        return false;
-    const auto frames = quint32(seconds * rate);
-    const quint32 bytes = frames * quint32(channels) * 2;
-    QByteArray wav;
-    QDataStream out(&wav, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + bytes);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(channels) << quint32(rate)
-        << quint32(rate * channels * 2) << quint16(channels * 2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << bytes;
-    for (quint32 frame = 0; frame < frames; ++frame) {
-        const auto sample = qint16(8000 * std::sin(2 * M_PI * 880 * frame / rate));
-        for (int channel = 0; channel < channels; ++channel)
-            out << sample;
-    }
-    QFile file(folder + QStringLiteral("/bell.wav"));
-    return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size();
-}
-
-// A TCP proxy between the program and the sound server, as a slow link. Armed, it lets the
-// client's next request through; once the server has sent anything after it, it holds each
-// of the client's later writes back by the delay, in order. The client's close follows its
-// last write.
+// A TCP proxy between the program and the sound server. Armed, it lets the client's next
+// request through; once the server has sent anything after it, it holds the client's later
+// writes and its close back, in order: on a slow link each by the delay, from a server that
+// reads late all until the delay has passed since that answer, and then at once.
 class DelayingProxy : public QObject
 {
 public:
+    enum class Link { Slow, ReadsLate };
+
     explicit DelayingProxy(quint16 upstream)
         : m_upstream(upstream)
     {
@@ -137,9 +135,10 @@ public:
     }
     bool listen() { return m_listener.listen(QHostAddress::LocalHost); }
     quint16 port() const { return m_listener.serverPort(); }
-    void arm(int delay)
+    void arm(int delay, Link link = Link::Slow)
     {
         m_delay = delay;
+        m_link = link;
         m_armed = true;
     }
     // All the client has sent. The bell's samples, written once its stream is ready, are
@@ -151,59 +150,71 @@ private:
     {
         qint64 at;
         QByteArray bytes;
+        bool close = false;
     };
-    struct Link
+    struct Connection
     {
         QTcpSocket *client;
         QTcpSocket *server;
         QList<Held> held;
-        bool clientClosed = false;
     };
 
     void accept()
     {
         while (QTcpSocket *client = m_listener.nextPendingConnection()) {
             auto *server = new QTcpSocket(this);
-            auto &link = m_links.emplace_back(std::make_unique<Link>(Link { client, server, {} }));
-            Link *l = link.get();
+            auto &connection = m_connections.emplace_back(
+                std::make_unique<Connection>(Connection { client, server, {} }));
+            Connection *l = connection.get();
             server->connectToHost(QHostAddress::LocalHost, m_upstream);
-            connect(client, &QTcpSocket::readyRead, this, [this, l] {
-                const QByteArray bytes = l->client->readAll();
-                m_clientBytes += bytes.size();
-                if (m_delaying || !l->held.isEmpty()) {
-                    l->held.append({ m_clock.elapsed() + m_delay, bytes });
-                    m_release.start();
-                } else {
-                    l->server->write(bytes);
-                    m_asked = m_armed;
-                }
-            });
+            connect(client, &QTcpSocket::readyRead, this, [this, l] { forward(l, false); });
             connect(server, &QTcpSocket::readyRead, this, [this, l] {
                 l->client->write(l->server->readAll());
-                if (m_asked)
+                if (m_asked && !m_delaying) {
                     m_delaying = true;
+                    m_answeredAt = m_clock.elapsed();
+                }
             });
-            connect(client, &QTcpSocket::disconnected, this, [this, l] {
-                l->clientClosed = true;
-                release();
-            });
+            connect(client, &QTcpSocket::disconnected, this, [this, l] { forward(l, true); });
             connect(server, &QTcpSocket::disconnected, client, &QTcpSocket::disconnectFromHost);
         }
     }
 
+    // What the client has written, and then its close.
+    void forward(Connection *connection, bool closed)
+    {
+        const QByteArray bytes = connection->client->readAll();
+        m_clientBytes += bytes.size();
+        if (m_delaying || !connection->held.isEmpty()) {
+            const qint64 at = m_link == Link::Slow
+                                  ? m_clock.elapsed() + m_delay
+                                  : std::max(m_clock.elapsed(), m_answeredAt + m_delay);
+            connection->held.append({ at, bytes, closed });
+            m_release.start();
+            return;
+        }
+        connection->server->write(bytes);
+        m_asked = m_armed;
+        if (closed)
+            connection->server->disconnectFromHost();
+    }
+
     void release()
     {
-        for (const auto &link : m_links) {
-            while (!link->held.isEmpty() && link->held.first().at <= m_clock.elapsed())
-                link->server->write(link->held.takeFirst().bytes);
-            if (link->clientClosed && link->held.isEmpty())
-                link->server->disconnectFromHost();
+        for (const auto &connection : m_connections) {
+            while (!connection->held.isEmpty()
+                   && connection->held.first().at <= m_clock.elapsed()) {
+                const Held held = connection->held.takeFirst();
+                connection->server->write(held.bytes);
+                if (held.close)
+                    connection->server->disconnectFromHost();
+            }
         }
     }
 
     quint16 m_upstream;
     QTcpServer m_listener;
-    std::vector<std::unique_ptr<Link>> m_links;
+    std::vector<std::unique_ptr<Connection>> m_connections;
     QTimer m_release;
     QElapsedTimer m_clock = [] {
         QElapsedTimer clock;
@@ -211,13 +222,17 @@ private:
         return clock;
     }();
     qint64 m_clientBytes = 0;
+    qint64 m_answeredAt = 0;
     int m_delay = 0;
+    Link m_link = Link::Slow;
     bool m_armed = false;
     bool m_asked = false;
     bool m_delaying = false;
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(DelayingProxy::Link)
 
 class TestBellSound : public QObject
 {
@@ -539,20 +554,57 @@ void TestBellSound::oneSignalWhenTheServerStalls()
 
 void TestBellSound::oneSignalWhenTheStartReachesTheServerLate_data()
 {
+    QTest::addColumn<SoundServer::Kind>("kind");
+    QTest::addColumn<DelayingProxy::Link>("link");
     QTest::addColumn<int>("delay"); // ms, for every write of the program's after the answer
+    QTest::addColumn<QString>("end"); // how the user ends the ring, 0.7 s after zero
+    QTest::addColumn<QString>("bell"); // from the server: "whole", late by the delay, or "cut"
+    QTest::addColumn<bool>("windowSystemBell"); // at CommittedPatience
+    using Link = DelayingProxy::Link;
+    const auto pulseAudio = SoundServer::Kind::PulseAudio;
+    // Late by the delay, and nothing else.
     for (int delay : { 500, 1500, 3000 })
-        QTest::addRow("%d ms", delay) << delay;
+        QTest::addRow("%d ms", delay) << pulseAudio << Link::Slow << delay << ""
+                                      << "whole" << false;
+    // Past CommittedPatience the windowing system's bell rings: a bell twice is better than
+    // none. A link that slow brings the connection's close too late to stop the server's.
+    QTest::newRow("slow link, 6 s") << pulseAudio << Link::Slow << 6000 << ""
+                                    << "whole" << true;
+    // A server that reads late reads the drop (the close, or the stream's deletion for Reset)
+    // together with the start: PulseAudio lets one mixing block out (10 ms here), PipeWire
+    // nothing.
+    for (const auto &[kind, name] :
+         { std::pair { pulseAudio, "PulseAudio" },
+           std::pair { SoundServer::Kind::PipeWire, "pipewire-pulse" } }) {
+        for (int delay : { 6000, 8000 })
+            if (kind == pulseAudio || delay == 6000)
+                QTest::addRow("%s reads late, %d s", name, delay / 1000)
+                    << kind << Link::ReadsLate << delay << ""
+                    << "cut" << true;
+        for (const char *end : { "reset", "sigterm" })
+            if (kind == pulseAudio || qstrcmp(end, "reset") == 0)
+                QTest::addRow("%s reads late, 3 s, %s", name, end)
+                    << kind << Link::ReadsLate << 3000 << end << "cut" << false;
+    }
 }
 
 // The server answers the ring's timing query at once, but the request that starts the bell
-// reaches it late (a slow link, through a proxy): it still plays the bell, late by the delay,
-// so the windowing system's bell must not also ring.
+// reaches it late, through a proxy: a slow link, or a server that reads late. The bell from
+// the server, at the null sink, and the X bells seen by another client, from zero.
 void TestBellSound::oneSignalWhenTheStartReachesTheServerLate()
 {
+    QFETCH(SoundServer::Kind, kind);
+    QFETCH(DelayingProxy::Link, link);
     QFETCH(int, delay);
-    TOCKALOO_REQUIRE_TOOLS(SoundServer::tools(SoundServer::Kind::PulseAudio)
-                           + QStringList { QStringLiteral("Xvfb") });
-    const quint16 upstream = m_server.listenOnTcp();
+    QFETCH(QString, end);
+    QFETCH(QString, bell);
+    QFETCH(bool, windowSystemBell);
+    TOCKALOO_REQUIRE_TOOLS(SoundServer::tools(kind) + QStringList { QStringLiteral("Xvfb") });
+    SoundServer pipeWire(SoundServer::Kind::PipeWire);
+    SoundServer &server = kind == SoundServer::Kind::PulseAudio ? m_server : pipeWire;
+    if (kind == SoundServer::Kind::PipeWire)
+        QVERIFY2(server.start(), qPrintable(server.error()));
+    const quint16 upstream = server.listenOnTcp();
     QVERIFY(upstream);
     DelayingProxy proxy(upstream);
     QVERIFY(proxy.listen());
@@ -560,16 +612,17 @@ void TestBellSound::oneSignalWhenTheStartReachesTheServerLate()
     QVERIFY(display.start());
     XBellCounter bells(display.display());
     QVERIFY(bells.isValid());
-    MonitorRecorder recorder(m_server);
+    MonitorRecorder recorder(server);
     QVERIFY(recorder.start());
 
     QProcess child;
-    QProcessEnvironment environment = m_server.clientEnvironment();
+    QProcessEnvironment environment = server.clientEnvironment();
     environment.insert(QStringLiteral("PULSE_SERVER"),
                        QStringLiteral("tcp:127.0.0.1:%1").arg(proxy.port()));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("DISPLAY"), display.display());
-    startChild(child, QStringLiteral("late start"), environment);
+    startChild(child, QStringList { QStringLiteral("late start"), end }.join(u' ').trimmed(),
+               environment);
     QVERIFY(child.waitForStarted());
     // The proxy works in this event loop: nothing here may block it.
     QByteArray output;
@@ -578,17 +631,48 @@ void TestBellSound::oneSignalWhenTheStartReachesTheServerLate()
     // after Start: the program's next request is then the ring's timing query.
     QTRY_VERIFY2_WITH_TIMEOUT(proxy.clientBytes() >= 8192,
                               "the bell's stream was not made ready at Start", 700);
-    proxy.arm(delay);
+    proxy.arm(delay, link);
     QTRY_VERIFY_WITH_TIMEOUT(child.state() == QProcess::NotRunning, 20000);
     output += child.readAllStandardOutput();
-    QTest::qWait(1500); // whatever the server still had
+    QMap<QByteArray, QByteArray> words;
+    const auto values = parse(output, &words);
+    QVERIFY2(values.contains("zero"), output.constData());
+    // Times from zero: the X bells on their counter's clock, the recording on its own.
+    const qint64 zero = values.value("zero").value(0) - (sharedClock() - bells.elapsed());
+    // Whatever the server still had.
+    QTRY_VERIFY_WITH_TIMEOUT(bells.elapsed() > zero + delay + 1500, delay + 3000);
+    const double recordingAt = double(bells.elapsed()) - recorder.recordedMilliseconds();
+    QStringList heard;
+    const QList<double> bursts = recorder.bursts();
+    for (double at : bursts)
+        heard << QStringLiteral("a burst at +%1 ms").arg(qRound(recordingAt + at - double(zero)));
+    const double loud = recorder.loudMilliseconds();
+    heard << QStringLiteral("loud for %1 ms").arg(qRound(loud));
+    const QList<qint64> rung = bells.bells();
+    for (qint64 at : rung)
+        heard << QStringLiteral("an X bell at +%1 ms").arg(at - zero);
+    const QString what =
+        heard.join(QStringLiteral(", ")) + QStringLiteral("; ") + QString::fromLatin1(output);
+    qInfo("heard: %s", qPrintable(heard.join(QStringLiteral(", "))));
 
-    QVERIFY2(recorder.bursts().size() == 1 && bells.bells().isEmpty(),
-             qPrintable(QStringLiteral("%1 bursts, %2 X bells; %3")
-                            .arg(recorder.bursts().size())
-                            .arg(bells.bells().size())
-                            .arg(QString::fromLatin1(output))));
-    QVERIFY2(output.contains("rang SoundServer"), output.constData());
+    if (bell == u"whole") {
+        // The bell.oga sound is loud for 110 to 140 ms.
+        QVERIFY2(bursts.size() == 1 && loud >= 100, qPrintable(what));
+        const double at = recordingAt + bursts.first() - double(zero);
+        QVERIFY2(at >= delay - 100 && at < delay + 500, qPrintable(what));
+    } else {
+        QVERIFY2(bursts.size() <= 1 && loud <= 30, qPrintable(what));
+    }
+    QVERIFY2(rung.size() == (windowSystemBell ? 1 : 0), qPrintable(what));
+    for (qint64 at : rung)
+        QVERIFY2(at - zero >= Bell::CommittedPatience - 100
+                     && at - zero < Bell::CommittedPatience + 500,
+                 qPrintable(what));
+    // Reset calls the ring off, and SIGTERM ends the program: neither tells of a ring.
+    const QByteArray rang = windowSystemBell ? "WindowSystemBell"
+                            : end.isEmpty()  ? "SoundServer"
+                                             : "";
+    QCOMPARE(words.value("rang"), rang);
     QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
 }
 

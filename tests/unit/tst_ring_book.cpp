@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
-// The bell's bookkeeping alone, with no sound server: every order in which the worker and
-// the window's watchdog can meet one ring ends in exactly one signal.
+// The bell's bookkeeping alone, as the program calls it: the worker claims a ring, commits it
+// when the server has answered and finishes it; the window's watchdog takes it over; the user
+// silences it. In every order at most one side sounds it, none once silenced, and the book
+// is left empty. How the worker acts on each answer is tst_bell_worker's.
 #include "sound/ring_book.h"
 
 #include <QTest>
@@ -14,74 +16,92 @@ class TestRingBook : public QObject
 private Q_SLOTS:
     void everyOrderGivesOneSignal_data();
     void everyOrderGivesOneSignal();
+    void silenceCallsOffTheRingsPostedBefore();
 };
 
 void TestRingBook::everyOrderGivesOneSignal_data()
 {
-    // The worker's steps, as the Bell takes them: claim (it starts on the ring), answer (the
-    // server has answered, so the start request goes out if it may), heard (the server has
-    // answered that request), deadline (the server's patience is over), late (the patience
-    // for a start request sent is over), failure (the connection failed); and the window's
-    // takeover (its watchdog fired).
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("signal"); // "server", or whose windowing-system bell rang
-    const auto row = [](const char *steps, const char *signal) {
-        QTest::newRow(steps) << QString::fromLatin1(steps).split(u' ')
-                             << QString::fromLatin1(signal);
+    // Each call with the answer it gets: + true, - false. The worker: claim (it starts on the
+    // ring), commit (the server has answered: may the start go out?), finish (heard, given
+    // up at a deadline, failed, or ALSA done: may it tell the window?). The window: takeover
+    // (its watchdog fired: may it ring?). The user: silence.
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QString>("sounded"); // who sounds the ring: "worker", "window", or "nobody"
+    const auto row = [](const char *calls, const char *sounded) {
+        QTest::newRow(calls) << QString::fromLatin1(calls).split(u' ')
+                             << QString::fromLatin1(sounded);
     };
-    row("claim answer heard", "server");
-    row("claim answer heard takeover", "server");
-    row("claim deadline", "worker");
-    row("claim deadline takeover", "worker");
-    row("claim failure", "worker");
-    row("claim failure takeover", "worker");
-    row("claim answer failure", "worker");
-    row("claim answer late", "worker");
+    row("claim+ commit+ finish+", "worker");
+    row("claim+ commit+ finish+ takeover-", "worker");
+    row("claim+ finish+", "worker"); // a deadline or a failure before the start went out
+    row("claim+ finish+ takeover-", "worker");
     // The start request on its way: the server plays it however late it reads it.
-    row("claim answer deadline heard", "server");
-    row("claim answer takeover heard", "server");
-    row("claim answer takeover deadline late", "worker");
+    row("claim+ commit+ takeover- finish+", "worker");
     // The worker held up: the window rings, and the worker drops the ring at every step.
-    row("takeover claim", "window");
-    row("claim takeover answer heard", "window");
-    row("claim takeover deadline", "window");
-    row("claim takeover failure", "window");
+    row("takeover+ claim-", "window");
+    row("claim+ takeover+ commit- finish-", "window");
+    row("claim+ takeover+ finish-", "window"); // ALSA started meanwhile: it must stop
+    row("claim+ takeover+ silence finish-", "window");
+    // Silenced before it was heard: nobody rings, the watchdog neither.
+    row("silence claim-", "nobody");
+    row("claim+ silence commit- finish-", "nobody");
+    row("claim+ silence takeover- finish-", "nobody");
+    row("claim+ commit+ silence takeover- finish-", "nobody"); // the stream is deleted
+    // Heard, then silenced: silence stops it playing; the ring was already told.
+    row("claim+ commit+ finish+ silence", "worker");
 }
 
 void TestRingBook::everyOrderGivesOneSignal()
 {
-    QFETCH(QStringList, steps);
-    QFETCH(QString, signal);
+    QFETCH(QStringList, calls);
+    QFETCH(QString, sounded);
     constexpr quint64 ring = 7;
     RingBook book;
     book.post(ring);
-    QStringList given;
-    // The worker's side, as the Bell's worker reacts to each step.
-    bool working = false, committed = false;
-    const auto finish = [&](const char *who) {
-        if (book.finish(ring))
-            given << QLatin1String(who);
-        working = false;
-    };
-    for (const QString &step : std::as_const(steps)) {
-        if (step == u"claim") {
-            working = book.claim(ring);
-        } else if (step == u"answer" && working) {
-            committed = book.commit(ring);
-            working = committed; // taken over: the worker drops the server
-        } else if (step == u"heard" && working && committed) {
-            finish("server");
-        } else if (step == u"deadline" && working && book.mayGiveUp(ring)) {
-            finish("worker");
-        } else if ((step == u"late" || step == u"failure") && working) {
-            finish("worker");
-        } else if (step == u"takeover" && book.takeOver(ring)) {
-            given << QStringLiteral("window");
+    QStringList sounding;
+    for (const QString &call : std::as_const(calls)) {
+        if (call == u"silence") {
+            book.silence();
+            continue;
         }
+        const QStringView name = QStringView(call).chopped(1);
+        bool answer = false;
+        if (name == u"claim")
+            answer = book.claim(ring);
+        else if (name == u"commit")
+            answer = book.commit(ring);
+        else if (name == u"finish")
+            answer = book.finish(ring);
+        else if (name == u"takeover")
+            answer = book.takeOver(ring);
+        else
+            QFAIL(qPrintable(call));
+        QVERIFY2(answer == call.endsWith(u'+'), qPrintable(call));
+        if (answer && name == u"finish")
+            sounding << QStringLiteral("worker");
+        if (answer && name == u"takeover")
+            sounding << QStringLiteral("window");
     }
-    QCOMPARE(given, QStringList { signal });
-    QVERIFY2(!book.state(ring) || book.state(ring) == RingBook::State::TakenOver,
-             "the ring is still pending");
+    QCOMPARE(sounding, sounded == u"nobody" ? QStringList() : QStringList { sounded });
+    QVERIFY2(!book.state(ring), "the ring is still in the book");
+}
+
+void TestRingBook::silenceCallsOffTheRingsPostedBefore()
+{
+    RingBook book;
+    book.post(1);
+    book.post(2);
+    QVERIFY(book.claim(1));
+    QVERIFY(book.takeOver(2));
+    book.silence();
+    book.post(3);
+    QCOMPARE(book.state(1), RingBook::State::Silenced);
+    QCOMPARE(book.state(2), RingBook::State::TakenOver); // the window has rung it already
+    QCOMPARE(book.state(3), RingBook::State::Pending);
+    QVERIFY(!book.finish(1));
+    QVERIFY(!book.finish(2));
+    QVERIFY(book.claim(3));
+    QVERIFY(book.finish(3));
 }
 
 QTEST_APPLESS_MAIN(TestRingBook)
