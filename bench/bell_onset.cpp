@@ -349,6 +349,10 @@ int main(int argc, char *argv[])
             if (thisRound[v] && thisRound[2] && *thisRound[v] > *thisRound[2])
                 ++later[v];
         }
+        std::printf("round %d", r + 1);
+        for (int v = 0; v < 3; ++v)
+            std::printf(" %s=%.1f", name(Variants[v]), thisRound[v].value_or(-1));
+        std::printf("\n");
     }
 
     for (int v = 0; v < 3; ++v) {
