@@ -7,10 +7,9 @@
 #include "dial/dial_surface.h"
 
 #include <QImage>
-#include <QPainter>
-#include <QTransform>
-
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 QPoint RotatePoint(qint32 cx, qint32 cy, QPoint &point, double angle)
 {
@@ -45,31 +44,188 @@ void RotateDial(DialSurface &destination, const DialSurface &source, double angl
     destination.refresh();
 }
 
+namespace {
+
+// Exact integer floor and ceiling of a / b for b > 0.
+qint64 floorDiv(qint64 a, qint64 b)
+{
+    return a / b - (a % b < 0 ? 1 : 0);
+}
+qint64 ceilDiv(qint64 a, qint64 b)
+{
+    return -floorDiv(-a, b);
+}
+
+// The x in [from, to) where 0 <= start + x * step < limit, narrowed into [from, to).
+void narrowSpan(qint64 start, qint64 step, qint64 limit, qint64 &from, qint64 &to)
+{
+    if (step == 0) {
+        if (start < 0 || start >= limit)
+            to = from;
+        return;
+    }
+    // For step > 0: x >= ceil(-start / step) and x < ceil((limit - start) / step).
+    qint64 low = 0, high = 0;
+    if (step > 0) {
+        low = ceilDiv(-start, step);
+        high = ceilDiv(limit - start, step);
+    } else {
+        low = floorDiv(start - limit, -step) + 1;
+        high = floorDiv(start, -step) + 1;
+    }
+    from = std::max(from, low);
+    to = std::min(to, high);
+}
+
+constexpr int FractionBits = 32;
+
+// One run of a row: out[i] takes the source pixel at (u + i du, v + i dv), in fixed point.
+void copyRun(quint32 *out, qint64 count, const quint32 *source, qsizetype stride, qint64 u,
+             qint64 v, qint64 du, qint64 dv)
+{
+    // Two pixels a step, each from the run's start, so that neither waits on the other.
+    qint64 i = 0;
+    for (; i + 2 <= count; i += 2) {
+        const qint64 u1 = u + du, v1 = v + dv;
+        out[i] = source[(v >> FractionBits) * stride + (u >> FractionBits)];
+        out[i + 1] = source[(v1 >> FractionBits) * stride + (u1 >> FractionBits)];
+        u += 2 * du;
+        v += 2 * dv;
+    }
+    if (i < count)
+        out[i] = source[(v >> FractionBits) * stride + (u >> FractionBits)];
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define TOCKALOO_GATHER 1
+// The same, four pixels at a time with AVX2's gather: the processor fetches the four source
+// pixels of one step in one instruction, which the scalar loop spends a load and an index on
+// each.
+__attribute__((target("avx2"))) void copyRunGather(quint32 *out, qint64 count,
+                                                   const quint32 *source, qsizetype stride,
+                                                   qint64 u, qint64 v, qint64 du, qint64 dv)
+{
+    qint64 i = 0;
+    if (count >= 4) {
+        __m256i us = _mm256_setr_epi64x(u, u + du, u + 2 * du, u + 3 * du);
+        __m256i vs = _mm256_setr_epi64x(v, v + dv, v + 2 * dv, v + 3 * dv);
+        const __m256i uStep = _mm256_set1_epi64x(4 * du);
+        const __m256i vStep = _mm256_set1_epi64x(4 * dv);
+        const __m256i rowLength = _mm256_set1_epi64x(stride);
+        for (; i + 4 <= count; i += 4) {
+            const __m256i column = _mm256_srli_epi64(us, FractionBits);
+            const __m256i row = _mm256_srli_epi64(vs, FractionBits);
+            const __m256i index = _mm256_add_epi64(_mm256_mul_epu32(row, rowLength), column);
+            const __m128i pixels =
+                _mm256_i64gather_epi32(reinterpret_cast<const int *>(source), index, 4);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), pixels);
+            us = _mm256_add_epi64(us, uStep);
+            vs = _mm256_add_epi64(vs, vStep);
+        }
+    }
+    copyRun(out + i, count - i, source, stride, u + i * du, v + i * dv, du, dv);
+}
+#endif
+
+} // namespace
+
 void copyToParallelogram(QImage &destination, const DialCornerArray &corners, const QImage &source)
 {
     if (source.isNull() || destination.isNull())
         return;
+    // A plain copy of 32-bit pixels; a source in another format is converted first, as the
+    // painter would.
+    if (destination.depth() != 32)
+        destination.convertTo(QImage::Format_RGB32);
+    const QImage picture = source.format() == destination.format()
+                               ? source
+                               : source.convertToFormat(destination.format());
 
-    const double width = source.width();
-    const double height = source.height();
-    const QPoint &upperLeft = corners[0];
-    const QPoint &upperRight = corners[1];
-    const QPoint &lowerLeft = corners[2];
-    const QTransform toParallelogram(
-        (upperRight.x() - upperLeft.x()) / width, (upperRight.y() - upperLeft.y()) / width,
-        (lowerLeft.x() - upperLeft.x()) / height, (lowerLeft.y() - upperLeft.y()) / height,
-        upperLeft.x(), upperLeft.y());
+    // The destination pixel whose centre q lies at s * A + t * B from the upper-left corner P0,
+    // with s and t in [0, 1), takes the source pixel (floor(s * W), floor(t * H)): the nearest
+    // sample, and only pixels inside the parallelogram are written. With q doubled to stay in
+    // integers, u = s * W = W * cross(2q - 2P0, B) / (2 cross(A, B)), and v likewise: each a
+    // fraction N / D whose numerator grows by a constant along a row. Written by hand since
+    // QPainter's transformed drawImage, which does the same job through its general span
+    // functions, misses the exact centres on a few hundred edge pixels.
+    const qint64 width = picture.width();
+    const qint64 height = picture.height();
+    const qint64 p0x = corners[0].x(), p0y = corners[0].y();
+    const qint64 ax = corners[1].x() - p0x, ay = corners[1].y() - p0y;
+    const qint64 bx = corners[2].x() - p0x, by = corners[2].y() - p0y;
+    const qint64 cross = ax * by - ay * bx;
+    if (cross == 0)
+        return; // a parallelogram without area covers no pixel centre
+    const qint64 sign = cross > 0 ? 1 : -1;
+    const qint64 denominator = 2 * cross * sign;
+    // N_u(x, y) = sign * W * ((2x + 1 - 2 p0x) * by - (2y + 1 - 2 p0y) * bx), and
+    // N_v(x, y) = sign * H * (ax * (2y + 1 - 2 p0y) - ay * (2x + 1 - 2 p0x)).
+    const qint64 uStep = sign * width * 2 * by;
+    const qint64 vStep = -sign * height * 2 * ay;
+    const qint64 uLimit = width * denominator;
+    const qint64 vLimit = height * denominator;
 
-    // The corners are in pixels. Views of both images at ratio 1, over the same memory, keep
-    // the painter from scaling by a device pixel ratio the images may carry.
-    QImage target(destination.bits(), destination.width(), destination.height(),
-                  destination.bytesPerLine(), destination.format());
-    const QImage picture(source.constBits(), source.width(), source.height(), source.bytesPerLine(),
-                         source.format());
-    QPainter painter(&target);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.setTransform(toParallelogram);
-    painter.drawImage(0, 0, picture);
+    // Fixed point with 32 fraction bits: the start of each run rounded down and then raised
+    // by the run's length plus one, the step rounded down. Along a run of at most `longest`
+    // pixels the value then stays above the exact one and below it plus (longest + 1) units,
+    // less than the 1 / D by which a fraction N / D below an integer falls short of it: so
+    // the integer part is exactly floor(N / D).
+    const qint64 one = qint64(1) << FractionBits;
+    const qint64 longest = one / denominator - 2;
+    if (longest < 1)
+        raiseRuntimeError("a dial picture too large to turn");
+    const auto fixedPoint = [one, denominator](qint64 numerator) {
+        const qint64 whole = floorDiv(numerator, denominator);
+        const qint64 rest = numerator - whole * denominator;
+        return whole * one + rest * one / denominator;
+    };
+    const qint64 uFixedStep = fixedPoint(uStep);
+    const qint64 vFixedStep = fixedPoint(vStep);
+
+    const auto *sourceBits = reinterpret_cast<const quint32 *>(picture.constBits());
+    const qsizetype sourceStride = picture.bytesPerLine() / 4;
+    const qint64 destinationWidth = destination.width();
+    uchar *const destinationBits = destination.bits();
+    const qsizetype destinationStride = destination.bytesPerLine();
+
+    // Unturned and moved by whole pixels: each row is a plain copy.
+    if (ax == width && ay == 0 && bx == 0 && by == height) {
+        const qint64 from = std::max<qint64>(0, p0x);
+        const qint64 to = std::min(destinationWidth, p0x + width);
+        for (qint64 y = std::max<qint64>(0, p0y);
+             y < std::min<qint64>(destination.height(), p0y + height) && from < to; ++y)
+            std::memcpy(destinationBits + y * destinationStride + from * 4,
+                        sourceBits + (y - p0y) * sourceStride + (from - p0x),
+                        std::size_t(to - from) * 4);
+        return;
+    }
+
+#ifdef TOCKALOO_GATHER
+    static const bool gather = __builtin_cpu_supports("avx2");
+#endif
+    for (int y = 0; y < destination.height(); ++y) {
+        const qint64 qy = 2 * qint64(y) + 1 - 2 * p0y;
+        const qint64 qx0 = 1 - 2 * p0x;
+        const qint64 u0 = sign * width * (qx0 * by - qy * bx);
+        const qint64 v0 = sign * height * (ax * qy - ay * qx0);
+        qint64 from = 0, to = destinationWidth;
+        narrowSpan(u0, uStep, uLimit, from, to);
+        narrowSpan(v0, vStep, vLimit, from, to);
+        auto *row = reinterpret_cast<quint32 *>(destinationBits + y * destinationStride);
+        for (qint64 x = from; x < to;) {
+            const qint64 end = std::min(to, x + longest);
+            const qint64 bias = end - x + 1;
+            const qint64 u = fixedPoint(u0 + x * uStep) + bias;
+            const qint64 v = fixedPoint(v0 + x * vStep) + bias;
+#ifdef TOCKALOO_GATHER
+            if (gather)
+                copyRunGather(row + x, end - x, sourceBits, sourceStride, u, v, uFixedStep,
+                              vFixedStep);
+            else
+#endif
+                copyRun(row + x, end - x, sourceBits, sourceStride, u, v, uFixedStep, vFixedStep);
+            x = end;
+        }
+    }
 }
