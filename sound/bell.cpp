@@ -43,7 +43,7 @@ void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) { 
 
 // Shared by the window's thread and the worker thread; the worker keeps it alive. One ring at
 // a time, in order: the sound server, else ALSA, else the windowing system's bell.
-class BellWorker : private ServerPlayer::Listener
+class BellWorker final : private ServerPlayer::Listener
 {
 public:
     enum class Kind { Prepare, Ring, Silence, Quit };
