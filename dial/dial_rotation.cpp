@@ -78,22 +78,17 @@ void narrowSpan(qint64 start, qint64 step, qint64 limit, qint64 &from, qint64 &t
 }
 
 constexpr int FractionBits = 32;
+constexpr qint64 One = qint64(1) << FractionBits;
 
 // One run of a row: out[i] takes the source pixel at (u + i du, v + i dv), in fixed point.
 void copyRun(quint32 *out, qint64 count, const quint32 *source, qsizetype stride, qint64 u,
              qint64 v, qint64 du, qint64 dv)
 {
-    // Two pixels a step, each from the run's start, so that neither waits on the other.
-    qint64 i = 0;
-    for (; i + 2 <= count; i += 2) {
-        const qint64 u1 = u + du, v1 = v + dv;
+    for (qint64 i = 0; i < count; ++i) {
         out[i] = source[(v >> FractionBits) * stride + (u >> FractionBits)];
-        out[i + 1] = source[(v1 >> FractionBits) * stride + (u1 >> FractionBits)];
-        u += 2 * du;
-        v += 2 * dv;
+        u += du;
+        v += dv;
     }
-    if (i < count)
-        out[i] = source[(v >> FractionBits) * stride + (u >> FractionBits)];
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -171,14 +166,13 @@ void copyToParallelogram(QImage &destination, const DialCornerArray &corners, co
     // pixels the value then stays above the exact one and below it plus (longest + 1) units,
     // less than the 1 / D by which a fraction N / D below an integer falls short of it: so
     // the integer part is exactly floor(N / D).
-    const qint64 one = qint64(1) << FractionBits;
-    const qint64 longest = one / denominator - 2;
+    const qint64 longest = One / denominator - 2;
     if (longest < 1)
         raiseRuntimeError("a dial picture too large to turn");
-    const auto fixedPoint = [one, denominator](qint64 numerator) {
+    const auto fixedPoint = [denominator](qint64 numerator) {
         const qint64 whole = floorDiv(numerator, denominator);
         const qint64 rest = numerator - whole * denominator;
-        return whole * one + rest * one / denominator;
+        return whole * One + rest * One / denominator;
     };
     const qint64 uFixedStep = fixedPoint(uStep);
     const qint64 vFixedStep = fixedPoint(vStep);
