@@ -46,32 +46,46 @@ void RotateDial(DialSurface &destination, const DialSurface &source, double angl
 
 namespace {
 
-// Exact integer floor and ceiling of a / b for b > 0.
+// Exact integer floor of a / b for b > 0.
 qint64 floorDiv(qint64 a, qint64 b)
 {
     return a / b - (a % b < 0 ? 1 : 0);
 }
-qint64 ceilDiv(qint64 a, qint64 b)
+
+// The least x with start + x * step >= limit, for step > 0, found from a floating-point
+// estimate and then made exact; anything at or below -1 stands for "before the row", and at
+// or above width + 1 for "after it".
+qint64 firstAtLeast(qint64 start, qint64 step, double inverseStep, qint64 limit, qint64 width)
 {
-    return -floorDiv(-a, b);
+    const double estimate = std::ceil(double(limit - start) * inverseStep);
+    if (estimate < -1)
+        return -1;
+    if (estimate > double(width) + 1)
+        return width + 1;
+    auto x = qint64(estimate);
+    while (start + (x - 1) * step >= limit)
+        --x;
+    while (start + x * step < limit)
+        ++x;
+    return x;
 }
 
-// The x in [from, to) where 0 <= start + x * step < limit, narrowed into [from, to).
-void narrowSpan(qint64 start, qint64 step, qint64 limit, qint64 &from, qint64 &to)
+// Narrows [from, to) to the x where 0 <= start + x * step < end.
+void narrowSpan(qint64 start, qint64 step, double inverseStep, qint64 end, qint64 width,
+                qint64 &from, qint64 &to)
 {
     if (step == 0) {
-        if (start < 0 || start >= limit)
+        if (start < 0 || start >= end)
             to = from;
         return;
     }
-    // For step > 0: x >= ceil(-start / step) and x < ceil((limit - start) / step).
     qint64 low = 0, high = 0;
     if (step > 0) {
-        low = ceilDiv(-start, step);
-        high = ceilDiv(limit - start, step);
-    } else {
-        low = floorDiv(start - limit, -step) + 1;
-        high = floorDiv(start, -step) + 1;
+        low = firstAtLeast(start, step, inverseStep, 0, width);
+        high = firstAtLeast(start, step, inverseStep, end, width);
+    } else { // the same for -value, which grows: -value > -end, and -value > 0
+        low = firstAtLeast(-start, -step, -inverseStep, 1 - end, width);
+        high = firstAtLeast(-start, -step, -inverseStep, 1, width);
     }
     from = std::max(from, low);
     to = std::min(to, high);
@@ -121,6 +135,7 @@ __attribute__((target("avx2"))) void copyRunGather(quint32 *out, qint64 count,
     }
     copyRun(out + i, count - i, source, stride, u + i * du, v + i * dv, du, dv);
 }
+
 #endif
 
 } // namespace
@@ -158,28 +173,39 @@ void copyToParallelogram(QImage &destination, const DialCornerArray &corners, co
     // N_v(x, y) = sign * H * (ax * (2y + 1 - 2 p0y) - ay * (2x + 1 - 2 p0x)).
     const qint64 uStep = sign * width * 2 * by;
     const qint64 vStep = -sign * height * 2 * ay;
-    const qint64 uLimit = width * denominator;
-    const qint64 vLimit = height * denominator;
+    const qint64 uRowStep = -sign * width * 2 * bx;
+    const qint64 vRowStep = sign * height * 2 * ax;
+    const qint64 uAtOrigin = sign * width * ((1 - 2 * p0x) * by - (1 - 2 * p0y) * bx);
+    const qint64 vAtOrigin = sign * height * (ax * (1 - 2 * p0y) - ay * (1 - 2 * p0x));
 
-    // Fixed point with 32 fraction bits: the start of each run rounded down and then raised
-    // by the run's length plus one, the step rounded down. Along a run of at most `longest`
-    // pixels the value then stays above the exact one and below it plus (longest + 1) units,
-    // less than the 1 / D by which a fraction N / D below an integer falls short of it: so
-    // the integer part is exactly floor(N / D).
-    const qint64 longest = One / denominator - 2;
-    if (longest < 1)
+    // Fixed point with 32 fraction bits: the value at the origin and the steps along a row
+    // and down a column rounded down, and the origin then raised by the destination's width
+    // plus height plus one. Each of the at most width + height steps to a pixel loses less
+    // than a unit, so there the value stays above the exact one and below it plus that
+    // raise, which must be less than the 1 / D by which a fraction N / D below an integer
+    // falls short of it: the integer part is exactly floor(N / D).
+    const qint64 destinationWidth = destination.width();
+    const qint64 destinationHeight = destination.height();
+    const qint64 raise = destinationWidth + destinationHeight + 1;
+    if (raise >= One / denominator)
         raiseRuntimeError("a dial picture too large to turn");
     const auto fixedPoint = [denominator](qint64 numerator) {
         const qint64 whole = floorDiv(numerator, denominator);
         const qint64 rest = numerator - whole * denominator;
         return whole * One + rest * One / denominator;
     };
-    const qint64 uFixedStep = fixedPoint(uStep);
-    const qint64 vFixedStep = fixedPoint(vStep);
+    const qint64 du = fixedPoint(uStep), dv = fixedPoint(vStep);
+    const qint64 duRow = fixedPoint(uRowStep), dvRow = fixedPoint(vRowStep);
+    qint64 uRow = fixedPoint(uAtOrigin) + raise;
+    qint64 vRow = fixedPoint(vAtOrigin) + raise;
+    // Inside the parallelogram: 0 <= u < W and 0 <= v < H, which the fixed point tells
+    // exactly, as its integer part is exact.
+    const qint64 uEnd = width * One, vEnd = height * One;
+    const double inverseDu = du == 0 ? 0 : 1.0 / double(du);
+    const double inverseDv = dv == 0 ? 0 : 1.0 / double(dv);
 
     const auto *sourceBits = reinterpret_cast<const quint32 *>(picture.constBits());
     const qsizetype sourceStride = picture.bytesPerLine() / 4;
-    const qint64 destinationWidth = destination.width();
     uchar *const destinationBits = destination.bits();
     const qsizetype destinationStride = destination.bytesPerLine();
 
@@ -198,28 +224,19 @@ void copyToParallelogram(QImage &destination, const DialCornerArray &corners, co
 #ifdef TOCKALOO_GATHER
     static const bool gather = __builtin_cpu_supports("avx2");
 #endif
-    for (int y = 0; y < destination.height(); ++y) {
-        const qint64 qy = 2 * qint64(y) + 1 - 2 * p0y;
-        const qint64 qx0 = 1 - 2 * p0x;
-        const qint64 u0 = sign * width * (qx0 * by - qy * bx);
-        const qint64 v0 = sign * height * (ax * qy - ay * qx0);
+    for (qint64 y = 0; y < destinationHeight; ++y, uRow += duRow, vRow += dvRow) {
         qint64 from = 0, to = destinationWidth;
-        narrowSpan(u0, uStep, uLimit, from, to);
-        narrowSpan(v0, vStep, vLimit, from, to);
+        narrowSpan(uRow, du, inverseDu, uEnd, destinationWidth, from, to);
+        narrowSpan(vRow, dv, inverseDv, vEnd, destinationWidth, from, to);
+        if (from >= to)
+            continue;
         auto *row = reinterpret_cast<quint32 *>(destinationBits + y * destinationStride);
-        for (qint64 x = from; x < to;) {
-            const qint64 end = std::min(to, x + longest);
-            const qint64 bias = end - x + 1;
-            const qint64 u = fixedPoint(u0 + x * uStep) + bias;
-            const qint64 v = fixedPoint(v0 + x * vStep) + bias;
+        const qint64 u = uRow + from * du, v = vRow + from * dv;
 #ifdef TOCKALOO_GATHER
-            if (gather)
-                copyRunGather(row + x, end - x, sourceBits, sourceStride, u, v, uFixedStep,
-                              vFixedStep);
-            else
+        if (gather)
+            copyRunGather(row + from, to - from, sourceBits, sourceStride, u, v, du, dv);
+        else
 #endif
-                copyRun(row + x, end - x, sourceBits, sourceStride, u, v, uFixedStep, vFixedStep);
-            x = end;
-        }
+            copyRun(row + from, to - from, sourceBits, sourceStride, u, v, du, dv);
     }
 }
