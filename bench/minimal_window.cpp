@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tockaloo developers
 // SPDX-License-Identifier: MIT
 
-// The toolkit's floor: a bare Qt Widgets window with a slider and a label, nothing of
-// Tockaloo, at Tockaloo's size and in its fonts (Arial, regular 8.25 and bold 14.25 points).
+// The toolkit's floor: the bare window of bare_window.h, nothing of Tockaloo.
 //
 //   tockaloo-bench-minimal            shows the window, idle
 //   tockaloo-bench-minimal --tick     counts the label down once a second, the least a
@@ -10,13 +9,11 @@
 //   tockaloo-bench-minimal --floor    wakes once a second and copies a 218 x 218 picture,
 //                                     drawing nothing: the least a tick of a turning dial does
 
+#include "bare_window.h"
+
 #include <QApplication>
 #include <QImage>
-#include <QLabel>
-#include <QSlider>
 #include <QTimer>
-#include <QVBoxLayout>
-#include <QWidget>
 
 #include <cstring>
 
@@ -25,18 +22,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Minimal"));
-    QFont windowFont(QStringLiteral("Arial"));
-    windowFont.setPointSizeF(8.25);
-    window.setFont(windowFont);
-    auto *layout = new QVBoxLayout(&window);
-    layout->addWidget(new QSlider(Qt::Horizontal));
-    auto *label = new QLabel(QStringLiteral("3600"));
-    QFont labelFont(QStringLiteral("Arial"));
-    labelFont.setPointSizeF(14.25);
-    labelFont.setWeight(QFont::Bold);
-    label->setFont(labelFont);
-    layout->addWidget(label);
-    window.setFixedSize(424, 359);
+    QLabel *label = makeBareWindow(window);
     window.show();
 
     QTimer timer;

@@ -11,6 +11,7 @@
 //                                                      apart, named by the case
 
 #include "app/main_window.h"
+#include "bare_window.h"
 #include "countdown/timer_state.h"
 #include "dial/dial_pictures.h"
 #include "dial/dial_rotation.h"
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
-#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
@@ -96,18 +96,7 @@ class LabelTicks
 public:
     LabelTicks()
     {
-        QFont windowFont(QStringLiteral("Arial"));
-        windowFont.setPointSizeF(8.25);
-        m_window.setFont(windowFont);
-        auto *layout = new QVBoxLayout(&m_window);
-        layout->addWidget(new QSlider(Qt::Horizontal));
-        m_label = new QLabel(QStringLiteral("3600"));
-        QFont labelFont(QStringLiteral("Arial"));
-        labelFont.setPointSizeF(14.25);
-        labelFont.setWeight(QFont::Bold);
-        m_label->setFont(labelFont);
-        layout->addWidget(m_label);
-        m_window.setFixedSize(424, 359);
+        m_label = makeBareWindow(m_window);
         m_window.show();
         QApplication::processEvents();
     }
