@@ -48,6 +48,8 @@ void rotateDial(benchmark::State &state, double angle, int scale)
     DialSurface destination(dialPicture(scale));
     DialCornerArray corners {};
     for (auto _ : state) {
+        // Written to, so that RotateDial turns it again rather than finding the same turn.
+        benchmark::DoNotOptimize(destination.image().bits());
         RotateDial(destination, source, angle, corners);
         benchmark::DoNotOptimize(destination.image().constBits());
         benchmark::ClobberMemory();
@@ -158,8 +160,10 @@ void countInstructions()
     // Every angle the seconds (and the whole minutes) can show, one dump each.
     for (int second = 0; second < 60; ++second) {
         const QByteArray name = "RotateDial/" + QByteArray::number(second);
-        count(name.constData(),
-              [&](int) { RotateDial(destination, source, FullTurn * second / 60, corners); });
+        count(name.constData(), [&](int) {
+            destination.image().bits(); // written to: a turn again, not the same one found
+            RotateDial(destination, source, FullTurn * second / 60, corners);
+        });
     }
     {
         WindowTicks window;

@@ -40,7 +40,13 @@ void RotateDial(DialSurface &destination, const DialSurface &source, double angl
     for (QPoint &corner : corners)
         RotatePoint(cx, cy, corner, angle);
 
-    copyToParallelogram(destination.image(), corners, sourceImage);
+    // A turn onto the same corners as the last, into an image untouched since, would write
+    // the same pixels again: in minutes mode about two ticks in three move no corner by a
+    // whole pixel.
+    if (!destination.holdsTurn(corners, sourceImage)) {
+        copyToParallelogram(destination.image(), corners, sourceImage);
+        destination.rememberTurn(corners, sourceImage);
+    }
     destination.refresh();
 }
 

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void drawingsDoNotAccumulateAndLeaveTheSourceAlone();
     void turnedPixelsAreTheNearestSamples_data();
     void turnedPixelsAreTheNearestSamples();
+    void aTurnIsDrawnAgainOnceEitherPictureChanged();
     void faultEndsTheProgram_data();
     void faultEndsTheProgram();
 };
@@ -253,6 +254,33 @@ void TestDial::turnedPixelsAreTheNearestSamples()
         }
     }
     QCOMPARE(destination.image(), expected);
+}
+
+// RotateDial skips a turn its destination already holds; any change to either picture since
+// has it drawn again.
+void TestDial::aTurnIsDrawnAgainOnceEitherPictureChanged()
+{
+    DialSurface source(dialMaster());
+    CountingSurface destination(dialMaster());
+    DialCornerArray corners {};
+    RotateDial(destination, source, FullTurn / 7, corners);
+    const QImage turned = destination.image().copy();
+
+    destination.image().fill(Qt::magenta);
+    RotateDial(destination, source, FullTurn / 7, corners);
+    QCOMPARE(differingPixelsInDisc(destination.image(), turned, 105.0), 0);
+
+    QImage magenta = dialMaster();
+    magenta.fill(Qt::magenta);
+    destination.setImage(magenta);
+    RotateDial(destination, source, FullTurn / 7, corners);
+    QCOMPARE(differingPixelsInDisc(destination.image(), turned, 105.0), 0);
+
+    source.image().fill(Qt::black);
+    RotateDial(destination, source, FullTurn / 7, corners);
+    QCOMPARE(destination.image().pixel(109, 109), QColor(Qt::black).rgb());
+    // Every call refreshes, whether it drew or not.
+    QCOMPARE(destination.refreshes, 4);
 }
 
 void TestDial::faultEndsTheProgram_data()
