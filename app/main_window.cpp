@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 
 #include "app/accessibility.h"
+#include "app/box_style.h"
 #include "app/picture_box.h"
 #include "base/checked_arith.h"
 #include "desktop/attention.h"
@@ -67,6 +68,15 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect 
 QLineEdit *makeBox(QWidget *parent, const char *name, QRect geometry)
 {
     auto *box = place(new QLineEdit(parent), name, geometry);
+    // One style for the four boxes, a child of the window: it draws their frames once.
+    auto *style =
+        parent->findChild<QStyle *>(QStringLiteral("BoxStyle"), Qt::FindDirectChildrenOnly);
+    if (!style) {
+        style = new BoxStyle;
+        style->setObjectName(QStringLiteral("BoxStyle"));
+        style->setParent(parent);
+    }
+    box->setStyle(style);
     // The font before the text, so the text is laid out once.
     box->setFont(arialBold(14.25));
     box->setText(QStringLiteral("0"));

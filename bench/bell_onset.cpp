@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 // When the bell is heard: the onset of sound at a private server's null sink, measured from
-// the moment the countdown's last tick was due. In each round, in turn: the real window with
-// the bell's stream made ready at Start, the same with the stream made at the ring, and
-// paplay of the same sound file started at the due time (the baseline).
+// the moment the countdown's last tick was due. In each round, in turn and into one
+// recording: the real window with the bell's stream made ready at Start, the same with the
+// stream made at the ring, and paplay of the same sound file started at the due time (the
+// baseline).
 //
 //   tockaloo-bench-bell pulseaudio|pipewire ROUNDS
 //
@@ -249,21 +250,9 @@ const char *name(Variant variant)
     return "";
 }
 
-struct Round
+// Plays one variant into the running recording and returns its due time.
+std::optional<Clock::time_point> play(const SoundServer &server, Variant variant)
 {
-    std::optional<double> onset; // ms after the due time
-    double spreadMedian = 0;
-    double spreadWorst = 0;
-};
-
-Round measure(const SoundServer &server, Variant variant)
-{
-    Round round;
-    TimedRecorder recorder(server);
-    if (!recorder.waitForSamples())
-        return round;
-    QTest::qWait(200); // the recording settles
-
     Clock::time_point due;
     if (variant == Variant::Paplay) {
         due = Clock::now() + CountdownLength;
@@ -274,23 +263,50 @@ Round measure(const SoundServer &server, Variant variant)
         });
         QTest::qWait(int(std::chrono::milliseconds(CountdownLength).count()) + 600);
         player.join();
-    } else {
-        Form1 window(variant == Variant::Cached ? Bell::StreamAt::Prepare : Bell::StreamAt::Ring);
-        window.show();
-        window.findChild<QSlider *>(QStringLiteral("Slider1"))->setValue(60); // one second
-        QSignalSpy rang(&window.bell(), &Bell::rang);
-        QTest::qWait(100);
-        // Timer1 starts in the click: its last tick is due one countdown later.
-        due = Clock::now() + CountdownLength;
-        window.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
-        if (!rang.wait(3000)
-            || rang.first().first().value<Bell::Sound>() != Bell::Sound::SoundServer)
-            return round;
-        QTest::qWait(500);
+        return due;
     }
+    Form1 window(variant == Variant::Cached ? Bell::StreamAt::Prepare : Bell::StreamAt::Ring);
+    window.show();
+    window.findChild<QSlider *>(QStringLiteral("Slider1"))->setValue(60); // one second
+    QSignalSpy rang(&window.bell(), &Bell::rang);
+    QTest::qWait(100);
+    // Timer1 starts in the click: its last tick is due one countdown later.
+    due = Clock::now() + CountdownLength;
+    window.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+    if (!rang.wait(3000) || rang.first().first().value<Bell::Sound>() != Bell::Sound::SoundServer)
+        return std::nullopt;
+    QTest::qWait(500);
+    return due;
+}
+
+struct Round
+{
+    std::optional<double> onsets[3]; // ms after the due time, by variant
+    double spreadMedian = 0;
+    double spreadWorst = 0;
+};
+
+// The three variants in the given order into one recording, so that all three onsets are
+// placed by the same estimate of when the recording's samples were played: separate
+// recordings would each add an error of up to a fragment of their own.
+Round measure(const SoundServer &server, const int order[3])
+{
+    Round round;
+    TimedRecorder recorder(server);
+    if (!recorder.waitForSamples())
+        return round;
+    QTest::qWait(200); // the recording settles
+    std::optional<Clock::time_point> dues[3];
+    for (int i = 0; i < 3; ++i)
+        dues[order[i]] = play(server, Variants[order[i]]);
+    QTest::qWait(200);
     recorder.stop();
-    if (const auto onset = recorder.onsetAfter(due - std::chrono::milliseconds(300)))
-        round.onset = Milliseconds(*onset - due).count();
+    for (int v = 0; v < 3; ++v) {
+        if (!dues[v])
+            continue;
+        if (const auto onset = recorder.onsetAfter(*dues[v] - std::chrono::milliseconds(300)))
+            round.onsets[v] = Milliseconds(*onset - *dues[v]).count();
+    }
     std::tie(round.spreadMedian, round.spreadWorst) = recorder.deliverySpread();
     return round;
 }
@@ -332,23 +348,25 @@ int main(int argc, char *argv[])
     int later[3] = {};
     int missing = 0;
     for (int r = 0; r < rounds; ++r) {
-        std::optional<double> thisRound[3];
         // Each round starts with another variant, so that none always follows the same one.
-        for (int i = 0; i < 3; ++i) {
-            const int v = (r + i) % 3;
-            const Round round = measure(server, Variants[v]);
-            thisRound[v] = round.onset;
-            spreads.push_back(round.spreadMedian);
-            worstSpreads.push_back(round.spreadWorst);
-            if (round.onset)
-                onsets[v].push_back(*round.onset);
+        const int order[3] = { r % 3, (r + 1) % 3, (r + 2) % 3 };
+        const Round round = measure(server, order);
+        spreads.push_back(round.spreadMedian);
+        worstSpreads.push_back(round.spreadWorst);
+        for (int v = 0; v < 3; ++v) {
+            if (round.onsets[v])
+                onsets[v].push_back(*round.onsets[v]);
             else
                 ++missing;
         }
         for (int v = 0; v < 2; ++v) {
-            if (thisRound[v] && thisRound[2] && *thisRound[v] > *thisRound[2])
+            if (round.onsets[v] && round.onsets[2] && *round.onsets[v] > *round.onsets[2])
                 ++later[v];
         }
+        std::printf("round %d", r + 1);
+        for (int v = 0; v < 3; ++v)
+            std::printf(" %s=%.1f", name(Variants[v]), round.onsets[v].value_or(-1));
+        std::printf("\n");
     }
 
     for (int v = 0; v < 3; ++v) {

@@ -9,9 +9,14 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 
+#include <cmath>
+
 void LauncherEntry::showProgress(double fraction)
 {
-    if (m_progressVisible && fraction == m_progress)
+    // A dock draws the progress a few dozen pixels long: a whole percent more is the least it
+    // shows, so a long countdown sends a signal (and wakes the dock) once every few ticks,
+    // not at each.
+    if (m_progressVisible && std::floor(fraction * 100) == std::floor(m_progress * 100))
         return;
     m_progress = fraction;
     m_progressVisible = true;

@@ -13,7 +13,8 @@ class LauncherEntry
 public:
     LauncherEntry() = default;
 
-    // The fraction of the countdown already run, 0 to 1.
+    // The fraction of the countdown already run, 0 to 1; sent when it reaches another whole
+    // percent.
     void showProgress(double fraction);
     void hideProgress();
     void setUrgent(bool urgent);

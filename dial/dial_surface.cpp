@@ -23,3 +23,14 @@ void DialSurface::setImage(const QImage &image)
 }
 
 void DialSurface::refresh() { }
+
+bool DialSurface::holdsTurn(const DialCornerArray &corners, const QImage &source) const
+{
+    return m_turn.image != 0 && m_turn.image == m_image.cacheKey()
+           && m_turn.source == source.cacheKey() && m_turn.corners == corners;
+}
+
+void DialSurface::rememberTurn(const DialCornerArray &corners, const QImage &source)
+{
+    m_turn = { corners, source.cacheKey(), m_image.cacheKey() };
+}

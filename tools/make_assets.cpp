@@ -190,7 +190,7 @@ void appendInfoHeader(QByteArray &bytes, qint32 width, qint32 height, quint16 bi
 QByteArray bmpFile(const QImage &image)
 {
     const int rowBytes = (image.width() * 3 + 3) & ~3;
-    const quint32 imageSize = rowBytes * image.height();
+    const auto imageSize = quint32(rowBytes * image.height());
     QByteArray bytes;
     bytes.append("BM", 2);
     append<quint32>(bytes, 14 + 40 + imageSize);
@@ -228,9 +228,10 @@ int nearestColour(QRgb pixel)
     int best = 0;
     int bestDistance = INT_MAX;
     for (int i = 0; i < int(palette.size()); ++i) {
-        const int dr = qRed(pixel) - qRed(palette[i]);
-        const int dg = qGreen(pixel) - qGreen(palette[i]);
-        const int db = qBlue(pixel) - qBlue(palette[i]);
+        const QRgb colour = palette[std::size_t(i)];
+        const int dr = qRed(pixel) - qRed(colour);
+        const int dg = qGreen(pixel) - qGreen(colour);
+        const int db = qBlue(pixel) - qBlue(colour);
         const int distance = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
         if (distance < bestDistance) {
             bestDistance = distance;
@@ -252,7 +253,7 @@ QImage sixteenColours(const QImage &argb)
             const QRgb over = qRgb((qRed(pixel) * a + 255 * (255 - a)) / 255,
                                    (qGreen(pixel) * a + 255 * (255 - a)) / 255,
                                    (qBlue(pixel) * a + 255 * (255 - a)) / 255);
-            result.setPixel(x, y, a >= 128 ? iconPalette()[nearestColour(over)] : 0);
+            result.setPixel(x, y, a >= 128 ? iconPalette()[std::size_t(nearestColour(over))] : 0);
         }
     return result;
 }
@@ -265,7 +266,7 @@ QByteArray icoImage(const QImage &picture)
     const int colourRow = (size * 4 / 8 + 3) & ~3;
     const int maskRow = ((size + 31) / 32) * 4;
     QByteArray bytes;
-    appendInfoHeader(bytes, size, size * 2, 4, (colourRow + maskRow) * size, 0, 16);
+    appendInfoHeader(bytes, size, size * 2, 4, quint32((colourRow + maskRow) * size), 0, 16);
     for (QRgb colour : iconPalette()) {
         append<quint8>(bytes, quint8(qBlue(colour)));
         append<quint8>(bytes, quint8(qGreen(colour)));

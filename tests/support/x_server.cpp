@@ -4,10 +4,18 @@
 #include "support/x_server.h"
 
 #include <xcb/xcb.h>
-// xkb.h names a field "explicit", as Qt's own xcb code also works around.
+// xkb.h names a field "explicit", as Qt's own xcb code also works around; clang warns of
+// a keyword redefined, which here is the point.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wkeyword-macro"
+#endif
 #define explicit xkb_explicit
 #include <xcb/xkb.h>
 #undef explicit
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 #include <QCoreApplication>
 #include <QFile>

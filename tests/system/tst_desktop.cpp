@@ -292,6 +292,7 @@ private Q_SLOTS:
     void suspendIsHeldByARealGnomeSession();
 #endif
     void launcherShowsTheCountdown();
+    void launcherProgressByWholePercents();
     void windowKeepsItsSize();
     void signalsEndTheProgramAsClosingDoes_data();
     void signalsEndTheProgramAsClosingDoes();
@@ -640,6 +641,19 @@ void TestDesktop::launcherShowsTheCountdown()
 }
 
 // No maximize on offer, and one asked for anyway is undone.
+// A long countdown sends its progress at each whole percent, not at every tick: 3:20 reaches
+// 1 % at the second tick and sends nothing at the first. Takes two seconds.
+void TestDesktop::launcherProgressByWholePercents()
+{
+    control<QPushButton>(*m_window, "Command1")->click(); // minutes mode
+    control<QSlider>(*m_window, "Slider1")->setValue(200);
+    control<QPushButton>(*m_window, "Command2")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_launcher.updates.size(), 2, 5000);
+    QVERIFY(m_window->timerState().RunSeconds <= 18);
+    QCOMPARE(m_launcher.updates, QList<QVariantMap>({ progress(0), progress(1 - 198.0 / 200) }));
+    control<QPushButton>(*m_window, "Command2")->click();
+}
+
 void TestDesktop::windowKeepsItsSize()
 {
     QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));

@@ -51,6 +51,9 @@ private Q_SLOTS:
     void exactCopyAtZeroAndQuarterTurnClockwise();
     void pixelsOutsideTheTurnedSquareKeepTheirColour();
     void drawingsDoNotAccumulateAndLeaveTheSourceAlone();
+    void turnedPixelsAreTheNearestSamples_data();
+    void turnedPixelsAreTheNearestSamples();
+    void aTurnIsDrawnAgainOnceEitherPictureChanged();
     void faultEndsTheProgram_data();
     void faultEndsTheProgram();
 };
@@ -188,6 +191,96 @@ void TestDial::drawingsDoNotAccumulateAndLeaveTheSourceAlone()
     QVERIFY(differingPixelsInDisc(fresh.image(), original, 105.0) > 1000);
 
     QCOMPARE(source.image(), original);
+}
+
+void TestDial::turnedPixelsAreTheNearestSamples_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("size"); // 0: the whole picture
+    QTest::addColumn<double>("angle");
+
+    // Every second of seconds mode (and every whole minute of minutes mode).
+    for (int second = 0; second <= 60; ++second)
+        QTest::addRow("%d s", second) << 1 << 0 << FullTurn * second / 60;
+    QTest::newRow("12:34 in minutes mode") << 1 << 0 << (12 / 60.0 + 34 / 3600.0) * FullTurn;
+    QTest::newRow("59:59 in minutes mode") << 1 << 0 << (59 / 60.0 + 59 / 3600.0) * FullTurn;
+    QTest::newRow("negative") << 1 << 0 << -1.0;
+    QTest::newRow("odd size, one sixtieth") << 1 << 217 << FullTurn / 60;
+    QTest::newRow("odd size, seventh") << 1 << 217 << FullTurn / 7;
+    for (int scale : { 2, 3 }) {
+        QTest::addRow("%dx, one second", scale) << scale << 0 << FullTurn / 60;
+        QTest::addRow("%dx, eighth", scale) << scale << 0 << FullTurn / 8;
+        QTest::addRow("%dx, 37 s", scale) << scale << 0 << FullTurn * 37 / 60;
+    }
+}
+
+// Each destination pixel whose centre lies inside the parallelogram takes the source pixel
+// its centre maps back to, worked out pixel by pixel in exact integers; all others keep
+// their colour.
+void TestDial::turnedPixelsAreTheNearestSamples()
+{
+    QFETCH(int, scale);
+    QFETCH(int, size);
+    QFETCH(double, angle);
+
+    QImage picture = dialMaster(scale);
+    if (size > 0)
+        picture = picture.copy(0, 0, size, size);
+    const DialSurface source(picture);
+    QImage start = source.image();
+    start.fill(Qt::magenta);
+    DialSurface destination(start);
+    DialCornerArray corners {};
+    RotateDial(destination, source, angle, corners);
+
+    const qint64 w = picture.width(), h = picture.height();
+    const qint64 ax = corners[1].x() - corners[0].x(), ay = corners[1].y() - corners[0].y();
+    const qint64 bx = corners[2].x() - corners[0].x(), by = corners[2].y() - corners[0].y();
+    const qint64 det = ax * by - ay * bx;
+    QVERIFY(det > 0);
+    QImage expected = start;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            // The centre, doubled, from the upper-left corner: s = sNum / (2 det), t likewise.
+            const qint64 qx = 2 * x + 1 - 2 * qint64(corners[0].x());
+            const qint64 qy = 2 * y + 1 - 2 * qint64(corners[0].y());
+            const qint64 sNum = qx * by - qy * bx;
+            const qint64 tNum = ax * qy - ay * qx;
+            if (sNum < 0 || sNum >= 2 * det || tNum < 0 || tNum >= 2 * det)
+                continue;
+            const int u = int(w * sNum / (2 * det));
+            const int v = int(h * tNum / (2 * det));
+            expected.setPixel(x, y, source.image().pixel(u, v));
+        }
+    }
+    QCOMPARE(destination.image(), expected);
+}
+
+// RotateDial skips a turn its destination already holds; any change to either picture since
+// has it drawn again.
+void TestDial::aTurnIsDrawnAgainOnceEitherPictureChanged()
+{
+    DialSurface source(dialMaster());
+    CountingSurface destination(dialMaster());
+    DialCornerArray corners {};
+    RotateDial(destination, source, FullTurn / 7, corners);
+    const QImage turned = destination.image().copy();
+
+    destination.image().fill(Qt::magenta);
+    RotateDial(destination, source, FullTurn / 7, corners);
+    QCOMPARE(differingPixelsInDisc(destination.image(), turned, 105.0), 0);
+
+    QImage magenta = dialMaster();
+    magenta.fill(Qt::magenta);
+    destination.setImage(magenta);
+    RotateDial(destination, source, FullTurn / 7, corners);
+    QCOMPARE(differingPixelsInDisc(destination.image(), turned, 105.0), 0);
+
+    source.image().fill(Qt::black);
+    RotateDial(destination, source, FullTurn / 7, corners);
+    QCOMPARE(destination.image().pixel(109, 109), QColor(Qt::black).rgb());
+    // Every call refreshes, whether it drew or not.
+    QCOMPARE(destination.refreshes, 4);
 }
 
 void TestDial::faultEndsTheProgram_data()
