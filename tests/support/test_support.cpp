@@ -215,9 +215,7 @@ void stopProcess(QProcess &process)
 
 QString programErrors(const QByteArray &standardError)
 {
-    QByteArrayList lines = standardError.split('\n');
-    lines.removeIf([](const QByteArray &line) { return line.startsWith("QStandardPaths: "); });
-    return QString::fromLocal8Bit(lines.join('\n'));
+    return QString::fromLocal8Bit(standardError);
 }
 
 bool underCi()

@@ -97,8 +97,8 @@ std::unique_ptr<QDBusConnection> useSessionBus(QProcess &daemon, QByteArray *add
 // Ends a process the test started, by its process id.
 void stopProcess(QProcess &process);
 
-// A child's standard error without Qt's note on a missing runtime folder, which a run as
-// root gives and which is not the program's.
+// A child's standard error, all of which is the program's: it passes on none of Qt's notes
+// on the runtime folder.
 QString programErrors(const QByteArray &standardError);
 
 // Each test function gets a new window, shown and exposed; cleanup() destroys it.
