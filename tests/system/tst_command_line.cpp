@@ -45,8 +45,8 @@ constexpr int WindowWithin = 8000;
 constexpr int FailsWithin = 10000;
 
 // A Wayland compositor at the protocol's edge, as no real one can be made to behave: it
-// answers the first client's round trip (the program's probe) or not, then, to the others
-// (Qt), says nothing or closes the connection.
+// answers the round trip of every other client (the program's probe) or of none, and to the
+// ones after (Qt) says nothing or closes the connection.
 class FakeCompositor
 {
 public:
@@ -85,7 +85,8 @@ private:
             const int client = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
             if (client < 0)
                 continue;
-            const bool answered = served++ == 0 && m_answersFirst;
+            // Each run of the program connects twice: its probe, then Qt.
+            const bool answered = served++ % 2 == 0 && m_answersFirst;
             if (!answered && m_then == Then::Closes) {
                 ::close(client);
                 continue;
