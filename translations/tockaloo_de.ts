@@ -260,5 +260,13 @@ sich drehenden Zifferblatt. Er nimmt keine weiteren Argumente (tockaloo(1)).
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>Warnung: der Sitzungsbus antwortet nicht (DBUS_SESSION_BUS_ADDRESS=%1): keine Barrierefreiheit, Benachrichtigungen oder Ruhezustandssperre</translation>
     </message>
+    <message>
+        <source>warning: the Wayland compositor closed the connection (%1): using the X display</source>
+        <translation>Warnung: der Wayland-Compositor hat die Verbindung geschlossen (%1): die X-Anzeige wird verwendet</translation>
+    </message>
+    <message>
+        <source>cannot connect to a display (%1): install the qt6-wayland package for Wayland</source>
+        <translation>keine Verbindung zu einer Anzeige möglich (%1): installieren Sie für Wayland das Paket qt6-wayland</translation>
+    </message>
 </context>
 </TS>

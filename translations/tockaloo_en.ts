@@ -253,5 +253,13 @@ It takes no other arguments; see tockaloo(1).
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>warning: the Wayland compositor closed the connection (%1): using the X display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot connect to a display (%1): install the qt6-wayland package for Wayland</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

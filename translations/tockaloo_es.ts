@@ -260,5 +260,13 @@ No admite otros argumentos; consulte tockaloo(1).
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>aviso: el bus de sesión no responde (DBUS_SESSION_BUS_ADDRESS=%1): sin accesibilidad, notificaciones ni inhibidor de suspensión</translation>
     </message>
+    <message>
+        <source>warning: the Wayland compositor closed the connection (%1): using the X display</source>
+        <translation>aviso: el compositor Wayland cerró la conexión (%1): se usa la pantalla X</translation>
+    </message>
+    <message>
+        <source>cannot connect to a display (%1): install the qt6-wayland package for Wayland</source>
+        <translation>no se puede conectar con una pantalla (%1): instale el paquete qt6-wayland para Wayland</translation>
+    </message>
 </context>
 </TS>

@@ -260,5 +260,13 @@ Il ne prend aucun autre argument ; voir tockaloo(1).
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>avertissement : le bus de session ne répond pas (DBUS_SESSION_BUS_ADDRESS=%1) : ni accessibilité, ni notifications, ni blocage de la mise en veille</translation>
     </message>
+    <message>
+        <source>warning: the Wayland compositor closed the connection (%1): using the X display</source>
+        <translation>avertissement : le compositeur Wayland a fermé la connexion (%1) : utilisation de l&apos;affichage X</translation>
+    </message>
+    <message>
+        <source>cannot connect to a display (%1): install the qt6-wayland package for Wayland</source>
+        <translation>impossible de se connecter à un affichage (%1) : installez le paquet qt6-wayland pour Wayland</translation>
+    </message>
 </context>
 </TS>

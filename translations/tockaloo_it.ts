@@ -260,5 +260,13 @@ Non accetta altri argomenti; vedere tockaloo(1).
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>attenzione: il bus di sessione non risponde (DBUS_SESSION_BUS_ADDRESS=%1): niente accessibilità, notifiche o blocco della sospensione</translation>
     </message>
+    <message>
+        <source>warning: the Wayland compositor closed the connection (%1): using the X display</source>
+        <translation>attenzione: il compositor Wayland ha chiuso la connessione (%1): si usa lo schermo X</translation>
+    </message>
+    <message>
+        <source>cannot connect to a display (%1): install the qt6-wayland package for Wayland</source>
+        <translation>impossibile connettersi a uno schermo (%1): per Wayland installare il pacchetto qt6-wayland</translation>
+    </message>
 </context>
 </TS>

@@ -258,5 +258,13 @@ It takes no other arguments; see tockaloo(1).
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>警告: セッションバスが応答しません (DBUS_SESSION_BUS_ADDRESS=%1): アクセシビリティ、通知、スリープ抑止は使えません</translation>
     </message>
+    <message>
+        <source>warning: the Wayland compositor closed the connection (%1): using the X display</source>
+        <translation>警告: Wayland コンポジターが接続を閉じました (%1): X ディスプレイを使います</translation>
+    </message>
+    <message>
+        <source>cannot connect to a display (%1): install the qt6-wayland package for Wayland</source>
+        <translation>ディスプレイに接続できません (%1): Wayland には qt6-wayland パッケージをインストールしてください</translation>
+    </message>
 </context>
 </TS>

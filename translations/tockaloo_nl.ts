@@ -260,5 +260,13 @@ Het programma neemt geen andere argumenten; zie tockaloo(1).
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>waarschuwing: de sessiebus antwoordt niet (DBUS_SESSION_BUS_ADDRESS=%1): geen toegankelijkheid, meldingen of slaapstandblokkering</translation>
     </message>
+    <message>
+        <source>warning: the Wayland compositor closed the connection (%1): using the X display</source>
+        <translation>waarschuwing: de Wayland-compositor heeft de verbinding gesloten (%1): het X-beeldscherm wordt gebruikt</translation>
+    </message>
+    <message>
+        <source>cannot connect to a display (%1): install the qt6-wayland package for Wayland</source>
+        <translation>kan geen verbinding maken met een beeldscherm (%1): installeer voor Wayland het pakket qt6-wayland</translation>
+    </message>
 </context>
 </TS>

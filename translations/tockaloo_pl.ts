@@ -262,5 +262,13 @@ z obracającą się tarczą. Nie przyjmuje innych argumentów; zobacz tockaloo(1
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>ostrzeżenie: magistrala sesji nie odpowiada (DBUS_SESSION_BUS_ADDRESS=%1): brak dostępności, powiadomień i blokady usypiania</translation>
     </message>
+    <message>
+        <source>warning: the Wayland compositor closed the connection (%1): using the X display</source>
+        <translation>ostrzeżenie: kompozytor Wayland zamknął połączenie (%1): używany jest ekran X</translation>
+    </message>
+    <message>
+        <source>cannot connect to a display (%1): install the qt6-wayland package for Wayland</source>
+        <translation>nie można połączyć się z ekranem (%1): dla Waylanda zainstaluj pakiet qt6-wayland</translation>
+    </message>
 </context>
 </TS>

@@ -260,5 +260,13 @@ minutos, com um mostrador que gira. Não aceita outros argumentos (tockaloo(1)).
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>aviso: o barramento de sessão não responde (DBUS_SESSION_BUS_ADDRESS=%1): sem acessibilidade, notificações ou inibidor de suspensão</translation>
     </message>
+    <message>
+        <source>warning: the Wayland compositor closed the connection (%1): using the X display</source>
+        <translation>aviso: o compositor Wayland fechou a conexão (%1): usando a tela X</translation>
+    </message>
+    <message>
+        <source>cannot connect to a display (%1): install the qt6-wayland package for Wayland</source>
+        <translation>não é possível conectar a uma tela (%1): instale o pacote qt6-wayland para o Wayland</translation>
+    </message>
 </context>
 </TS>

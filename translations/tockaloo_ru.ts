@@ -262,5 +262,13 @@ It takes no other arguments; see tockaloo(1).
         <source>warning: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, notifications or sleep inhibitor</source>
         <translation>предупреждение: сеансовая шина не отвечает (DBUS_SESSION_BUS_ADDRESS=%1): нет специальных возможностей, уведомлений и запрета спящего режима</translation>
     </message>
+    <message>
+        <source>warning: the Wayland compositor closed the connection (%1): using the X display</source>
+        <translation>предупреждение: композитор Wayland закрыл соединение (%1): используется дисплей X</translation>
+    </message>
+    <message>
+        <source>cannot connect to a display (%1): install the qt6-wayland package for Wayland</source>
+        <translation>не удаётся подключиться к дисплею (%1): для Wayland установите пакет qt6-wayland</translation>
+    </message>
 </context>
 </TS>
