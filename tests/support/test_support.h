@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -94,6 +95,11 @@ QByteArray startSessionBus(QProcess &daemon);
 // The same, made this process's session bus before anything asks for one, with a connection
 // of its own for the stand-in services; nullptr if the bus did not start.
 std::unique_ptr<QDBusConnection> useSessionBus(QProcess &daemon, QByteArray *address = nullptr);
+
+// Takes connections on a listening socket until stop is set, looking every 20 ms, and hands
+// each to serve, which owns it: the loop of a stand-in server on a thread of its own.
+void acceptUntil(int listening, const std::atomic<bool> &stop,
+                 const std::function<void(int client)> &serve);
 // Ends a process the test started, by its process id.
 void stopProcess(QProcess &process);
 

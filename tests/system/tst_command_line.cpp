@@ -78,30 +78,25 @@ public:
 private:
     void serve()
     {
-        for (int served = 0; !m_stop;) {
-            pollfd wait { m_fd, POLLIN, 0 };
-            if (::poll(&wait, 1, 20) <= 0)
-                continue;
-            const int client = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
-            if (client < 0)
-                continue;
+        int served = 0;
+        TestSupport::acceptUntil(m_fd, m_stop, [this, &served](int client) {
             // Each run of the program connects twice: its probe, then Qt.
             const bool answered = served++ % 2 == 0 && m_answersFirst;
             if (!answered && m_then == Then::Closes) {
                 ::close(client);
-                continue;
+                return;
             }
             m_clients << client;
             if (!answered)
-                continue; // silent
+                return; // silent
             // wl_display.sync(callback): wl_callback.done, then wl_display.delete_id.
             quint32 request[3] = {};
             if (::recv(client, request, sizeof request, MSG_WAITALL) != sizeof request)
-                continue;
+                return;
             const quint32 events[6] = { request[2], 12u << 16, 0, 1, (12u << 16) | 1, request[2] };
             [[maybe_unused]] const ssize_t sent =
                 ::send(client, events, sizeof events, MSG_NOSIGNAL);
-        }
+        });
     }
 
     bool m_answersFirst;
@@ -320,33 +315,32 @@ void TestCommandLine::run_data()
         return "WAYLAND_DISPLAY=" + m_folder.filePath(QLatin1String(name));
     };
     const QStringList alone { "DISPLAY", "QT_QPA_PLATFORM" };
-    const QString closing = fakeDisplay("closing-wayland");
-    QTest::newRow("a compositor that closes the connection")
-        << QStringList() << (alone + QStringList { closing }) << 1 << nothing
-        << noDisplay.arg(QRegularExpression::escape(closing));
-    QTest::newRow("a compositor that closes the connection, beside X")
-        << QStringList() << QStringList { closing, "QT_QPA_PLATFORM" } << KeepsRunning << nothing
-        << nothing;
-    const QString silenced = fakeDisplay("silenced-wayland");
-    QTest::newRow("a compositor silent after the probe")
-        << QStringList() << (alone + QStringList { silenced }) << 1 << nothing
-        << QStringLiteral("tockaloo: cannot connect to a display \\(%1\\): it does not answer\n")
-               .arg(QRegularExpression::escape(silenced));
-    QTest::newRow("a compositor silent after the probe, beside X")
-        << QStringList() << QStringList { silenced, "QT_QPA_PLATFORM" } << KeepsRunning << nothing
-        << QStringLiteral("tockaloo: warning: the Wayland compositor does not answer \\(%1\\): "
-                          "using the X display\n")
-               .arg(QRegularExpression::escape(silenced));
-    const QString closed = fakeDisplay("closed-wayland");
-    QTest::newRow("a compositor that closes after the probe")
-        << QStringList() << (alone + QStringList { closed }) << 1 << nothing
-        << QStringLiteral("tockaloo: lost the connection to the display \\(%1\\)\n")
-               .arg(QRegularExpression::escape(closed));
-    QTest::newRow("a compositor that closes after the probe, beside X")
-        << QStringList() << QStringList { closed, "QT_QPA_PLATFORM" } << KeepsRunning << nothing
-        << QStringLiteral("tockaloo: warning: the Wayland compositor closed the connection "
-                          "\\(%1\\): using the X display\n")
-               .arg(QRegularExpression::escape(closed));
+    const QString silentLine =
+        QStringLiteral("tockaloo: cannot connect to a display \\(%1\\): it does not answer\n");
+    const QString givesWay = QStringLiteral(
+        "tockaloo: warning: the Wayland compositor %2 \\(%1\\): using the X display\n");
+    const struct
+    {
+        const char *row, *name;
+        QString aloneErr, besideErr;
+    } failing[] = {
+        { "a compositor that closes the connection", "closing-wayland", noDisplay, nothing },
+        { "a compositor silent after the probe", "silenced-wayland", silentLine,
+          givesWay.arg(QStringLiteral("%1"), QStringLiteral("does not answer")) },
+        { "a compositor that closes after the probe", "closed-wayland",
+          QStringLiteral("tockaloo: lost the connection to the display \\(%1\\)\n"),
+          givesWay.arg(QStringLiteral("%1"), QStringLiteral("closed the connection")) },
+    };
+    for (const auto &compositor : failing) {
+        const QString wayland = fakeDisplay(compositor.name);
+        const QString escapedName = QRegularExpression::escape(wayland);
+        QTest::addRow("%s", compositor.row) << QStringList() << (alone + QStringList { wayland })
+                                            << 1 << nothing << compositor.aloneErr.arg(escapedName);
+        QTest::addRow("%s, beside X", compositor.row)
+            << QStringList() << QStringList { wayland, "QT_QPA_PLATFORM" } << KeepsRunning
+            << nothing
+            << (compositor.besideErr.isEmpty() ? nothing : compositor.besideErr.arg(escapedName));
+    }
     // libwayland's own line for a name too long for a socket stays out of the terminal.
     const QString longName = "WAYLAND_DISPLAY=" + QString(120, u'w');
     QTest::newRow("a WAYLAND_DISPLAY over 108 bytes")

@@ -7,6 +7,7 @@
 #include "app/bus_address.h"
 #include "app/bus_probe.h"
 #include "app/probe.h"
+#include "support/test_support.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -81,18 +82,12 @@ public:
 private:
     void serve()
     {
-        while (!m_stop) {
-            pollfd wait { m_fd, POLLIN, 0 };
-            if (::poll(&wait, 1, 20) <= 0)
-                continue;
-            const int client = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
-            if (client < 0)
-                continue;
+        TestSupport::acceptUntil(m_fd, m_stop, [this](int client) {
             if (m_mode == Mode::Nonce) {
                 QByteArray got(16, '\0');
                 if (::recv(client, got.data(), 16, MSG_WAITALL) != 16 || got != m_nonce) {
                     ::close(client);
-                    continue;
+                    return;
                 }
             }
             if (m_mode != Mode::Closing) {
@@ -102,7 +97,7 @@ private:
                     ::send(client, answer, sizeof answer - 1, MSG_NOSIGNAL);
             }
             ::close(client);
-        }
+        });
     }
 
     Mode m_mode;
