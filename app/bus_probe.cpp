@@ -217,8 +217,7 @@ QByteArray userBus(const QByteArray &runtimeDir)
     if (runtimeDir.isEmpty())
         return {};
     const QByteArray path = runtimeDir + "/bus";
-    struct stat status
-    { };
+    struct stat status;
     if (lstat(path.constData(), &status) != 0 || status.st_uid != getuid()
         || !S_ISSOCK(status.st_mode))
         return {};

@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -182,7 +183,10 @@ bool isLostDisplay(const QString &message)
 [[noreturn]] void lostDisplay(const QString &message)
 {
     lastWords().lock();
-    const bool platformStarting = watch && !watch->started;
+    const bool platformStarting = watch && [] {
+        std::lock_guard lock(watch->mutex);
+        return !watch->started;
+    }();
     if (platformStarting && message.startsWith(QLatin1String("The Wayland connection"))
         && Probe::waylandStart().xBeside)
         startOnX(Language::translate("Startup", "warning: the Wayland compositor closed the "
@@ -190,6 +194,13 @@ bool isLostDisplay(const QString &message)
                      .arg(waylandName()));
     lastLine(Language::translate("Startup", "lost the connection to the display (%1)")
                  .arg(QString::fromLocal8Bit(displayNames())));
+}
+
+bool waylandMissing()
+{
+    return std::any_of(missingPlugins.cbegin(), missingPlugins.cend(), [](const QString &name) {
+        return name.startsWith(QLatin1String("wayland"));
+    });
 }
 
 // Qt's complaints about XDG_RUNTIME_DIR (unset, another user's, not 0700, relative: su, sudo,
@@ -220,12 +231,13 @@ void platformMessage(QtMsgType type, const QMessageLogContext &context, const QS
         return;
     }
     lastWords().lock();
-    const bool waylandMissing =
-        std::any_of(missingPlugins.cbegin(), missingPlugins.cend(),
-                    [](const QString &name) { return name.startsWith(QLatin1String("wayland")); });
-    if (waylandMissing)
+    if (waylandMissing())
         lastLine(Language::translate("Startup", "cannot connect to a display (%1): install the "
                                                 "qt6-wayland package for Wayland")
+                     .arg(QString::fromLocal8Bit(displayNames())));
+    // A compositor that answered the probe and then failed Qt's plugin (Qt 6.8 says no more).
+    if (Probe::waylandStart().wayland)
+        lastLine(Language::translate("Startup", "lost the connection to the display (%1)")
                      .arg(QString::fromLocal8Bit(displayNames())));
     if (!missingPlugins.isEmpty())
         lastLine(Language::translate("Startup", "Qt has no platform plugin '%1' (QT_QPA_PLATFORM)")
@@ -309,9 +321,17 @@ PlatformGuard::~PlatformGuard()
 void PlatformGuard::platformStarted()
 {
     if (watch) {
-        std::lock_guard lock(watch->mutex);
-        watch->started = true;
-        watch->done.notify_all();
+        std::unique_lock lock(watch->mutex);
+        if (!std::exchange(watch->started, true)) {
+            watch->done.notify_all();
+            lock.unlock();
+            // Qt 6.8 gives up a compositor that closes on it, and takes X, without a word.
+            if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+                && !waylandMissing())
+                printLine(Language::translate("Startup", "warning: the Wayland compositor closed "
+                                                         "the connection (%1): using the X display")
+                              .arg(waylandName()));
+        }
     }
     // The bus's thread starts now, where a failure to start it is still told in one line.
     static bool busConnected = false;

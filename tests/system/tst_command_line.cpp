@@ -452,10 +452,14 @@ void TestCommandLine::run_data()
         "autolaunch:;" + silentAddress,
         "unix:abstract=tockaloo-none-" + QString::number(getpid()) + u';' + silentAddress,
     };
+    // A root without the machine's own name in /etc/hosts: libdbus finds no bus there.
+    const bool named = !QHostInfo::fromName(QHostInfo::localHostName()).addresses().isEmpty();
     for (const QString &shape : shapes)
         QTest::addRow("a silent bus: %s", qPrintable(shape.left(60)))
             << QStringList() << (offscreen + QStringList { "DBUS_SESSION_BUS_ADDRESS=" + shape })
-            << KeepsRunning << nothing << silentBus.arg(QRegularExpression::escape(shape));
+            << KeepsRunning << nothing
+            << (named || shape != shapes[1] ? silentBus.arg(QRegularExpression::escape(shape))
+                                            : nothing);
     // No address: libdbus looks for the user's bus in the runtime folder.
     QVERIFY(QDir().mkpath(m_folder.filePath(QStringLiteral("runtime"))));
     QVERIFY(m_silentUserBus.listen(m_folder.filePath(QStringLiteral("runtime/bus"))));
