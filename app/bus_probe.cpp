@@ -38,8 +38,6 @@ using Probe::Answer;
 
 namespace {
 
-constexpr int Slice = 20; // ms
-
 struct FileDescriptor
 {
     int fd = -1;
@@ -306,8 +304,8 @@ void lateVerdict(const std::shared_ptr<Shared> &state, std::unique_lock<std::mut
         return;
     const Verdict verdict = *state->verdict;
     if (verdict.answer == Answer::Silent) {
-        QMetaObject::invokeMethod(
-            qApp, [shown = state->shown] { silentBus(shown); }, Qt::QueuedConnection);
+        const auto warn = [shown = state->shown] { silentBus(shown); };
+        QMetaObject::invokeMethod(qApp, warn, Qt::QueuedConnection);
         return;
     }
     if (verdict.answer != Answer::Answered)
@@ -318,9 +316,9 @@ void lateVerdict(const std::shared_ptr<Shared> &state, std::unique_lock<std::mut
                                                               QStringLiteral("tockaloo-session"));
     lock.lock();
     state->connecting = false;
+    const auto attach = [bus] { SessionBus::attach(bus); };
     if (!state->abandoned && bus.isConnected())
-        QMetaObject::invokeMethod(
-            qApp, [bus] { SessionBus::attach(bus); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(qApp, attach, Qt::QueuedConnection);
 }
 
 } // namespace

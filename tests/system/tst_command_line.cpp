@@ -25,6 +25,7 @@
 #include <csignal>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -45,8 +46,8 @@ constexpr int WindowWithin = 8000;
 constexpr int FailsWithin = 10000;
 
 // A Wayland compositor at the protocol's edge, as no real one can be made to behave: it
-// answers the round trip of every other client (the program's probe) or of none, and to the
-// ones after (Qt) says nothing or closes the connection.
+// answers the first client's round trip (the program's probe) or not, and to the ones after
+// (Qt) says nothing or closes the connection. One serves one run of the program.
 class FakeCompositor
 {
 public:
@@ -80,8 +81,7 @@ private:
     {
         int served = 0;
         TestSupport::acceptUntil(m_fd, m_stop, [this, &served](int client) {
-            // Each run of the program connects twice: its probe, then Qt.
-            const bool answered = served++ % 2 == 0 && m_answersFirst;
+            const bool answered = served++ == 0 && m_answersFirst;
             if (!answered && m_then == Then::Closes) {
                 ::close(client);
                 return;
@@ -138,6 +138,7 @@ private:
         OutputFull,
         ThreadLimit,
         ThreadLimitWithBus,
+        ThreadLimitOnX,
         FileLimit,
         InheritedFiles,
         StackLimit
@@ -157,9 +158,7 @@ private:
     QTcpServer m_silentHostBus;
     QLocalServer m_silentDisplay;
     QLocalServer m_silentCompositor;
-    std::unique_ptr<FakeCompositor> m_closingCompositor;
-    std::unique_ptr<FakeCompositor> m_silencedCompositor;
-    std::unique_ptr<FakeCompositor> m_closedCompositor;
+    std::vector<std::unique_ptr<FakeCompositor>> m_failingCompositors;
     HeadlessWeston m_compositor;
     // Where the window of a program that starts is seen.
     PrivateXServer m_display;
@@ -304,16 +303,6 @@ void TestCommandLine::run_data()
         << KeepsRunning << nothing << nothing;
     // A compositor that closes every connection, or that answers the probe and then fails
     // Qt (silent, or closing): one line, or the X display beside it.
-    const auto fake = [this](const char *name, bool answersFirst, FakeCompositor::Then then) {
-        return std::make_unique<FakeCompositor>(m_folder.filePath(QLatin1String(name)),
-                                                answersFirst, then);
-    };
-    m_closingCompositor = fake("closing-wayland", false, FakeCompositor::Then::Closes);
-    m_silencedCompositor = fake("silenced-wayland", true, FakeCompositor::Then::Silent);
-    m_closedCompositor = fake("closed-wayland", true, FakeCompositor::Then::Closes);
-    const auto fakeDisplay = [this](const char *name) {
-        return "WAYLAND_DISPLAY=" + m_folder.filePath(QLatin1String(name));
-    };
     const QStringList alone { "DISPLAY", "QT_QPA_PLATFORM" };
     const QString silentLine =
         QStringLiteral("tockaloo: cannot connect to a display \\(%1\\): it does not answer\n");
@@ -321,25 +310,34 @@ void TestCommandLine::run_data()
         "tockaloo: warning: the Wayland compositor %2 \\(%1\\): using the X display\n");
     const struct
     {
-        const char *row, *name;
+        const char *row;
+        bool answersFirst;
+        FakeCompositor::Then then;
         QString aloneErr, besideErr;
     } failing[] = {
-        { "a compositor that closes the connection", "closing-wayland", noDisplay, nothing },
-        { "a compositor silent after the probe", "silenced-wayland", silentLine,
+        { "a compositor that closes the connection", false, FakeCompositor::Then::Closes, noDisplay,
+          nothing },
+        { "a compositor silent after the probe", true, FakeCompositor::Then::Silent, silentLine,
           givesWay.arg(QStringLiteral("%1"), QStringLiteral("does not answer")) },
-        { "a compositor that closes after the probe", "closed-wayland",
+        { "a compositor that closes after the probe", true, FakeCompositor::Then::Closes,
           QStringLiteral("tockaloo: lost the connection to the display \\(%1\\)\n"),
           givesWay.arg(QStringLiteral("%1"), QStringLiteral("closed the connection")) },
     };
     for (const auto &compositor : failing) {
-        const QString wayland = fakeDisplay(compositor.name);
-        const QString escapedName = QRegularExpression::escape(wayland);
-        QTest::addRow("%s", compositor.row) << QStringList() << (alone + QStringList { wayland })
-                                            << 1 << nothing << compositor.aloneErr.arg(escapedName);
-        QTest::addRow("%s, beside X", compositor.row)
-            << QStringList() << QStringList { wayland, "QT_QPA_PLATFORM" } << KeepsRunning
-            << nothing
-            << (compositor.besideErr.isEmpty() ? nothing : compositor.besideErr.arg(escapedName));
+        for (const bool besideX : { false, true }) {
+            const QString path =
+                m_folder.filePath(QStringLiteral("wayland-%1").arg(m_failingCompositors.size()));
+            m_failingCompositors.push_back(
+                std::make_unique<FakeCompositor>(path, compositor.answersFirst, compositor.then));
+            const QString wayland = "WAYLAND_DISPLAY=" + path;
+            const QString err = besideX ? compositor.besideErr : compositor.aloneErr;
+            QTest::addRow("%s%s", compositor.row, besideX ? ", beside X" : "")
+                << QStringList()
+                << (besideX ? QStringList { wayland, "QT_QPA_PLATFORM" }
+                            : alone + QStringList { wayland })
+                << (besideX ? KeepsRunning : 1) << nothing
+                << (err.isEmpty() ? nothing : err.arg(QRegularExpression::escape(wayland)));
+        }
     }
     // libwayland's own line for a name too long for a socket stays out of the terminal.
     const QString longName = "WAYLAND_DISPLAY=" + QString(120, u'w');
@@ -553,6 +551,12 @@ void TestCommandLine::harshSetting_data()
     QTest::newRow("a process limit") << int(Setting::ThreadLimit) << QStringList() << KeepsRunning
                                      << "tockaloo: warning: no thread for the sound \\(.*\\); "
                                         "the bell is the windowing system's\n";
+    // Threads enough for X but not for the bell, and then not for Qt: the one line of the
+    // failure, not first a warning that the program goes on.
+    QTest::newRow("a process limit of two, on X")
+        << int(Setting::ThreadLimitOnX) << QStringList() << 1
+        << "tockaloo: cannot start a thread \\(.+\\): raise the limit on processes \\(ulimit "
+           "-u\\) or on memory \\(ulimit -v\\)\n";
     // The bus's thread is Qt's: it would wait for ever for the thread it could not start.
     QTest::newRow("a process limit, with a session bus")
         << int(Setting::ThreadLimitWithBus) << QStringList() << 1
@@ -594,11 +598,15 @@ void TestCommandLine::harshSetting()
     if (QStandardPaths::findExecutable(QStringLiteral("prlimit")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
         QFAIL("prlimit and setpriv (util-linux) are missing");
-    QStringList environment = offscreen
-                              + QStringList { "HOME=/nonexistent", "XDG_RUNTIME_DIR",
-                                              // LeakSanitizer's check at exit needs a thread of
-                                              // its own.
-                                              "ASAN_OPTIONS=detect_leaks=0" };
+    const bool onX = Setting(setting) == Setting::ThreadLimitOnX;
+    QStringList environment =
+        (onX ? QStringList { "QT_QPA_PLATFORM=xcb", "DISPLAY=" + m_display.display(),
+                             "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS" }
+             : offscreen)
+        + QStringList { "HOME=/nonexistent", "XDG_RUNTIME_DIR",
+                        // LeakSanitizer's check at exit needs a thread of
+                        // its own.
+                        "ASAN_OPTIONS=detect_leaks=0" };
     QProcess bus;
     if (Setting(setting) == Setting::ThreadLimitWithBus) {
         TOCKALOO_REQUIRE_TOOLS(QStringLiteral("dbus-daemon"));
@@ -607,9 +615,10 @@ void TestCommandLine::harshSetting()
         environment << QStringLiteral("DBUS_SESSION_BUS_ADDRESS=") + QString::fromLatin1(address);
     }
     const auto stopBus = qScopeGuard([&bus] { TestSupport::stopProcess(bus); });
-    verifyRun({ QStringLiteral("prlimit"), QStringLiteral("--nproc=1"), QStringLiteral("setpriv"),
-                QStringLiteral("--reuid=65531"), QStringLiteral("--regid=65531"),
-                QStringLiteral("--clear-groups") },
+    verifyRun({ QStringLiteral("prlimit"),
+                onX ? QStringLiteral("--nproc=2") : QStringLiteral("--nproc=1"),
+                QStringLiteral("setpriv"), QStringLiteral("--reuid=65531"),
+                QStringLiteral("--regid=65531"), QStringLiteral("--clear-groups") },
               arguments, environment, status, QString(), err);
 }
 
