@@ -44,6 +44,9 @@ constexpr int KeepsRunning = -1;
 constexpr int WindowWithin = 8000;
 // Whatever fails, fails within this: a display, compositor or bus silent for 5 s is given up.
 constexpr int FailsWithin = 10000;
+// A bus given up on beside the window is told within this, also on a loaded machine, where
+// the probe's 5 s of patience take longer.
+constexpr int WarnedWithin = 15000;
 
 // A Wayland compositor at the protocol's edge, as no real one can be made to behave: it
 // answers the first client's round trip (the program's probe) or not, and to the ones after
@@ -838,13 +841,15 @@ void TestCommandLine::verifyRun(const QStringList &wrapper, const QStringList &a
                                   "no window", WindowWithin);
         QVERIFY2(viewableWindowTitled(m_display.display(), "Tockaloo"),
                  "the program ended instead of showing its window");
-        // A line may come after the window: a bus given up on beside it.
+        // A line may come after the window: a bus given up on beside it. What came is
+        // compared below.
         if (!err.isEmpty())
-            QTRY_VERIFY_WITH_TIMEOUT(
-                whole(err)
-                    .match(TestSupport::programErrors(errors += child.readAllStandardError()))
-                    .hasMatch(),
-                WindowWithin);
+            QTest::qWaitFor(
+                [&] {
+                    errors += child.readAllStandardError();
+                    return whole(err).match(TestSupport::programErrors(errors)).hasMatch();
+                },
+                WarnedWithin);
     } else {
         finished = child.waitForFinished(status == KeepsRunning ? RunningAfter : 20000);
     }
