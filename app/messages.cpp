@@ -325,12 +325,16 @@ void PlatformGuard::platformStarted()
         if (!std::exchange(watch->started, true)) {
             watch->done.notify_all();
             lock.unlock();
-            // Qt 6.8 gives up a compositor that closes on it, and takes X, without a word.
+            // Qt 6.8 gives up a compositor that closes on it, and takes X, with only its
+            // plugin's notes on what the compositor lacked: those are left out.
             if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
-                && !waylandMissing())
+                && !waylandMissing()) {
+                if (heldStandardError >= 0 && ftruncate(heldStandardError, 0) == 0)
+                    lseek(heldStandardError, 0, SEEK_SET);
                 printLine(Language::translate("Startup", "warning: the Wayland compositor closed "
                                                          "the connection (%1): using the X display")
                               .arg(waylandName()));
+            }
         }
     }
     // The bus's thread starts now, where a failure to start it is still told in one line.

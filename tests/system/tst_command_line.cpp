@@ -843,13 +843,14 @@ void TestCommandLine::verifyRun(const QStringList &wrapper, const QStringList &a
                  "the program ended instead of showing its window");
         // A line may come after the window: a bus given up on beside it. What came is
         // compared below.
-        if (!err.isEmpty())
-            QTest::qWaitFor(
+        if (!err.isEmpty()) {
+            [[maybe_unused]] const bool told = QTest::qWaitFor(
                 [&] {
                     errors += child.readAllStandardError();
                     return whole(err).match(TestSupport::programErrors(errors)).hasMatch();
                 },
                 WarnedWithin);
+        }
     } else {
         finished = child.waitForFinished(status == KeepsRunning ? RunningAfter : 20000);
     }
