@@ -37,6 +37,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int Slice = 20; // ms
+// A slice that took this much longer than meant was not a loaded machine's late wake-up: the
+// process was stopped meanwhile.
+constexpr int Stopped = 250; // ms
 
 QList<QByteArray> qtPlatform;
 WaylandStart startingOn;
@@ -50,9 +53,9 @@ bool Patience::wait(const std::function<bool(int ms)> &wait)
         const auto started = Clock::now();
         if (wait(slice))
             return true;
-        const auto took =
-            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
-        m_left -= std::clamp(int(took), 1, slice);
+        const auto took = int(
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count());
+        m_left -= took > slice + Stopped ? slice : std::max(took, 1);
     }
     return false;
 }

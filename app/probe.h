@@ -29,9 +29,10 @@ enum class Answer {
 };
 
 // Patience spent in slices of at most a few milliseconds each, over one or several waits. A
-// slice counts only as long as it was meant to take: time in which the process was stopped
-// (SIGSTOP, a debugger, Ctrl+Z) does not use it up. wait(ms) waits at most that long and
-// returns whether done.
+// slice counts as long as it took, a late wake-up on a loaded machine included, except one
+// that took far longer than meant: time in which the process was stopped (SIGSTOP, a
+// debugger, Ctrl+Z) does not use it up. wait(ms) waits at most that long and returns whether
+// done.
 class Patience
 {
 public:
