@@ -686,21 +686,22 @@ void TestCommandLine::slowService_data()
     QTest::addColumn<QString>("err");
     const QString silent =
         QStringLiteral("tockaloo: cannot connect to a display \\(%1\\): it does not answer\n");
-    // Slow is not dead: a display, compositor or bus that answers within 5 s is used.
+    // Slow is not dead: a display, compositor or bus that answers within 5 s is used. Given
+    // up on after 5 s of silence: 7 s leaves a sanitizer's slow start room.
     QTest::newRow("an X display 0.9 s late")
         << int(Service::Display) << 900 << KeepsRunning << QString();
-    QTest::newRow("an X display 6 s late")
-        << int(Service::Display) << 6000 << 1 << silent.arg(QStringLiteral("DISPLAY=:[0-9]+"));
+    QTest::newRow("an X display 7 s late")
+        << int(Service::Display) << 7000 << 1 << silent.arg(QStringLiteral("DISPLAY=:[0-9]+"));
     QTest::newRow("a compositor 0.9 s late")
         << int(Service::Compositor) << 900 << KeepsRunning << QString();
-    QTest::newRow("a compositor 6 s late")
-        << int(Service::Compositor) << 6000 << 1
+    QTest::newRow("a compositor 7 s late")
+        << int(Service::Compositor) << 7000 << 1
         << silent.arg(QStringLiteral("WAYLAND_DISPLAY=tockaloo-test-[0-9]+"));
     // The window does not wait for the bus.
     QTest::newRow("a bus 0.9 s late") << int(Service::Bus) << 900 << KeepsRunning << QString();
     QTest::newRow("a bus 2.5 s late") << int(Service::Bus) << 2500 << KeepsRunning << QString();
-    QTest::newRow("a bus 6 s late")
-        << int(Service::Bus) << 6000 << KeepsRunning
+    QTest::newRow("a bus 7 s late")
+        << int(Service::Bus) << 7000 << KeepsRunning
         << QStringLiteral("tockaloo: warning: the session bus does not answer "
                           "\\(DBUS_SESSION_BUS_ADDRESS=unix:path=.*\\): no accessibility, "
                           "notifications or sleep inhibitor\n");
