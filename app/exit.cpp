@@ -3,6 +3,7 @@
 
 #include "app/exit.h"
 
+#include "app/bus_probe.h"
 #include "desktop/session_bus.h"
 #include "sound/bell.h"
 
@@ -28,7 +29,8 @@ void flushSessionBus()
 
 int leave(int status)
 {
-    if (Bell::workerLeftBehind()) {
+    // abandon() first: a bus answering from now on is not followed.
+    if (BusProbe::abandon() || Bell::workerLeftBehind()) {
         std::fflush(nullptr);
         _exit(status);
     }

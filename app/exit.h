@@ -11,8 +11,8 @@ namespace Startup {
 void flushSessionBus();
 
 // What main returns, once the window has gone. Where the bell's worker is still held up in
-// the sound system, the program ends here with _exit: static destructors must not run
-// beside it.
+// the sound system, or the bus probe in Qt's connection to a late bus, the program ends here
+// with _exit: static destructors must not run beside them.
 int leave(int status);
 
 } // namespace Startup

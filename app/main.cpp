@@ -8,12 +8,17 @@
 #include "app/language.h"
 #include "app/main_window.h"
 #include "app/messages.h"
+#include "app/probe.h"
 #include "app/signals.h"
 #include "base/config.h"
 #include "desktop/notifications.h"
+#include "desktop/sleep_inhibitor.h"
 #include "desktop/x11_window.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+
+#include <vector>
 
 int main(int argc, char *argv[])
 {
@@ -23,14 +28,18 @@ int main(int argc, char *argv[])
         return *status;
     Startup::prepareEnvironment();
 
-    // Only the program's name reaches Qt: its own options (-reverse, -qwindowtitle, -style,
-    // -platform ...) must not change the window. The environment still works as for any
-    // Qt program.
-    int qtArgc = 1;
-    char *qtArgv[] = { argv[0], nullptr };
-    Startup::PlatformGuard guard;
-    QApplication app(qtArgc, qtArgv);
-    guard.started();
+    // Only the program's name reaches Qt, and the platform where start-up chose X: Qt's own
+    // options (-reverse, -qwindowtitle, -style ...) must not change the window. The
+    // environment still works as for any Qt program.
+    QList<QByteArray> qtArguments = Probe::platformArguments();
+    std::vector<char *> qtArgv { argv[0] };
+    for (QByteArray &argument : qtArguments)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(qtArgv.size() - 1);
+    Startup::PlatformGuard guard(argv);
+    QApplication app(qtArgc, qtArgv.data());
+    guard.platformStarted();
     Language::install();
 
     QApplication::setApplicationName(QStringLiteral("Tockaloo"));
@@ -44,12 +53,16 @@ int main(int argc, char *argv[])
         X11Window::quitWhenDestroyedFromOutside(window);
         Startup::closeOnSignals(window);
         window.show();
+        guard.started();
         X11Window::nameDesktopFile(window);
         status = QApplication::exec();
         Startup::restoreDefaultSignals();
     }
-    // Every notification withdrawn, also one whose id the server still owes.
-    Notifications::instance().settle(1000);
+    // Every notification withdrawn and every inhibit released, also those whose reply the
+    // desktop still owes, all within the one bound.
+    QDeadlineTimer settled(1000);
+    Notifications::instance().settle(int(settled.remainingTime()));
+    SleepInhibitor::settle(int(settled.remainingTime()));
     Startup::flushSessionBus();
     return Startup::leave(status);
 }

@@ -16,15 +16,22 @@ QString escaped(const QString &text);
 // "DISPLAY=:1, WAYLAND_DISPLAY=wayland-0", for messages about the display.
 QByteArray displayNames();
 
-// Holds standard error while the platform starts. A platform that cannot start (no display,
-// an unreachable one, no thread for Qt) ends the program with one line and status 1 instead
-// of Qt's abort or hang; anything else it printed is passed on once it has started. Once
-// running, a lost display is told in one line too.
+// Holds standard error while the platform starts and the window is made. A platform that
+// cannot start (no display, an unreachable one, a compositor that closes or falls silent, no
+// thread for Qt) ends the program with one line and status 1 instead of Qt's abort or hang,
+// or gives way to the X display beside a compositor; anything else printed meanwhile is
+// passed on once the window shows, and only then, so that a later failure's line is the
+// only one. Qt's complaints about the runtime folder, and about a plugin it did without,
+// are left out. Once running, a lost display is told in one line too.
 class PlatformGuard
 {
 public:
-    PlatformGuard();
+    // argv: the program's own, to start again on X with.
+    explicit PlatformGuard(char **argv);
     ~PlatformGuard();
+    // Qt's platform has started: the bus follows.
+    void platformStarted();
+    // The window shows.
     void started();
 
 private:

@@ -3,11 +3,13 @@
 
 #include "app/probe.h"
 
+#include "app/bus_probe.h"
 #include "app/language.h"
 #include "app/messages.h"
 #include "desktop/session_bus.h"
 
 #include <QByteArrayList>
+#include <QElapsedTimer>
 #include <QtGlobal>
 
 #include <wayland-client.h>
@@ -17,21 +19,16 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
-#include <cstddef>
+#include <cstdarg>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <mutex>
-#include <optional>
-#include <string>
 #include <system_error>
 #include <thread>
 #include <utility>
 
-#include <netdb.h>
 #include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
+#include <syslog.h>
 #include <unistd.h>
 
 namespace Probe {
@@ -40,189 +37,33 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int Slice = 20; // ms
+// A slice that took this much longer than meant was not a loaded machine's late wake-up: the
+// process was stopped meanwhile.
+constexpr int Stopped = 250; // ms
 
-struct FileDescriptor
-{
-    int fd = -1;
-    FileDescriptor() = default;
-    explicit FileDescriptor(int descriptor)
-        : fd(descriptor)
-    { }
-    ~FileDescriptor()
-    {
-        if (fd >= 0)
-            close(fd);
-    }
-    Q_DISABLE_COPY_MOVE(FileDescriptor)
-};
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// D-Bus addresses escape bytes as %XX.
-std::string unescape(const QByteArray &value)
-{
-    std::string result;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] == '%' && i + 2 < value.size() && hexDigit(value[i + 1]) >= 0
-            && hexDigit(value[i + 2]) >= 0) {
-            result += char(hexDigit(value[i + 1]) * 16 + hexDigit(value[i + 2]));
-            i += 2;
-        } else {
-            result += value[i];
-        }
-    }
-    return result;
-}
-
-// One entry's key=value pairs.
-std::optional<std::string> value(const QByteArray &entry, const char *key)
-{
-    const QByteArray prefix = QByteArray(key) + '=';
-    for (const QByteArray &pair : entry.mid(entry.indexOf(':') + 1).split(','))
-        if (pair.startsWith(prefix))
-            return unescape(pair.mid(prefix.size()));
-    return std::nullopt;
-}
-
-bool pollPatiently(int fd, short events)
-{
-    return waitPatiently(Limit, [fd, events](int ms) {
-        pollfd wait { fd, events, 0 };
-        return ::poll(&wait, 1, ms) > 0;
-    });
-}
-
-// The bus behind one connected socket: any answer to D-Bus's first authentication line,
-// even a refusal, is an answer.
-Answer authenticate(int fd)
-{
-    if (!pollPatiently(fd, POLLOUT))
-        return Answer::Silent;
-    int error = 0;
-    socklen_t length = sizeof error;
-    if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
-        return Answer::Unreachable;
-    const std::string hello = std::string(1, '\0') + "AUTH EXTERNAL "
-                              + QByteArray::number(uint(getuid())).toHex().toStdString() + "\r\n";
-    if (::send(fd, hello.data(), hello.size(), MSG_NOSIGNAL) != ssize_t(hello.size()))
-        return Answer::Unreachable;
-    return pollPatiently(fd, POLLIN) ? Answer::Answered : Answer::Silent;
-}
-
-Answer connectAndAuthenticate(const sockaddr *address, socklen_t length)
-{
-    const FileDescriptor socket(
-        ::socket(address->sa_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    if (socket.fd < 0)
-        return Answer::NotProbed;
-    if (::connect(socket.fd, address, length) != 0 && errno != EINPROGRESS) {
-        // A unix socket whose backlog is full: its server takes no connection.
-        if (errno == EAGAIN)
-            return Answer::Silent;
-        return Answer::Unreachable;
-    }
-    return authenticate(socket.fd);
-}
-
-Answer probeUnix(const std::string &name, bool abstract)
-{
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    if (name.empty() || name.size() + 1 >= sizeof address.sun_path)
-        return Answer::NotProbed;
-    std::memcpy(address.sun_path + (abstract ? 1 : 0), name.data(), name.size());
-    const auto length =
-        socklen_t(offsetof(sockaddr_un, sun_path) + name.size() + (abstract ? 1 : 0));
-    return connectAndAuthenticate(reinterpret_cast<const sockaddr *>(&address), length);
-}
-
-// Numeric hosts only: a name lookup could itself hang.
-Answer probeTcp(const QByteArray &entry)
-{
-    std::string host = value(entry, "host").value_or("localhost");
-    if (host == "localhost")
-        host = "127.0.0.1";
-    const std::optional<std::string> port = value(entry, "port");
-    if (!port)
-        return Answer::NotProbed;
-    addrinfo hints {};
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
-    const std::optional<std::string> family = value(entry, "family");
-    hints.ai_family = family == "ipv6" ? AF_INET6 : family == "ipv4" ? AF_INET : AF_UNSPEC;
-    addrinfo *found = nullptr;
-    if (getaddrinfo(host.c_str(), port->c_str(), &hints, &found) != 0 || !found)
-        return Answer::NotProbed;
-    const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> owned(found, &freeaddrinfo);
-    return connectAndAuthenticate(found->ai_addr, found->ai_addrlen);
-}
-
-Answer probeEntry(const QByteArray &entry)
-{
-    if (entry.startsWith("unix:")) {
-        if (const auto path = value(entry, "path"))
-            return probeUnix(*path, false);
-        if (const auto name = value(entry, "abstract"))
-            return probeUnix(*name, true);
-        if (value(entry, "runtime") == "yes") {
-            const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-            return runtime.isEmpty() ? Answer::Unreachable
-                                     : probeUnix(runtime.toStdString() + "/bus", false);
-        }
-        return Answer::NotProbed;
-    }
-    if (entry.startsWith("tcp:") || entry.startsWith("nonce-tcp:"))
-        return probeTcp(entry);
-    return Answer::NotProbed;
-}
+QList<QByteArray> qtPlatform;
+WaylandStart startingOn;
 
 } // namespace
 
-bool waitPatiently(int limit, const std::function<bool(int ms)> &wait)
+bool Patience::wait(const std::function<bool(int ms)> &wait)
 {
-    for (int left = limit; left > 0;) {
-        const int slice = std::min(Slice, left);
+    while (m_left > 0) {
+        const int slice = std::min(Slice, m_left);
         const auto started = Clock::now();
         if (wait(slice))
             return true;
-        const auto took =
-            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
-        left -= std::clamp(int(took), 1, slice);
+        const auto took = int(
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count());
+        m_left -= took > slice + Stopped ? slice : std::max(took, 1);
     }
     return false;
 }
 
-Answer probeBus(const QByteArray &address)
+bool waitPatiently(int limit, const std::function<bool(int ms)> &wait)
 {
-    if (address.isEmpty()) {
-        // Where libdbus looks when no address is given.
-        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-        if (runtime.isEmpty())
-            return Answer::Unreachable;
-        return probeUnix(runtime.toStdString() + "/bus", false);
-    }
-    // libdbus takes the first entry that accepts a connection.
-    bool probed = false;
-    for (const QByteArray &entry : address.split(';')) {
-        if (entry.isEmpty())
-            continue;
-        const Answer answer = probeEntry(entry);
-        if (answer == Answer::Unreachable) {
-            probed = true;
-            continue;
-        }
-        return answer;
-    }
-    return probed ? Answer::Unreachable : Answer::NotProbed;
+    Patience patience(limit);
+    return patience.wait(wait);
 }
 
 namespace {
@@ -240,7 +81,7 @@ xcb_connection_t *heldConnection = nullptr;
 
 } // namespace
 
-Answer probeDisplay()
+Answer probeDisplay(int limit)
 {
     auto probe = std::make_shared<DisplayProbe>();
     try {
@@ -255,7 +96,7 @@ Answer probeDisplay()
         return Answer::NotProbed;
     }
     std::unique_lock lock(probe->mutex);
-    if (!waitPatiently(Limit, [&](int ms) {
+    if (!waitPatiently(limit, [&](int ms) {
             return probe->done.wait_for(lock, std::chrono::milliseconds(ms),
                                         [&probe] { return probe->finished; });
         }))
@@ -327,13 +168,52 @@ Answer probeWayland()
 }
 
 namespace {
-[[noreturn]] void silentDisplay(const QByteArray &names)
+
+[[noreturn]] void failStartUp(const QString &line)
 {
-    Startup::printLine(
-        Language::translate("Startup", "cannot connect to a display (%1): it does not answer")
-            .arg(QString::fromLocal8Bit(names)));
+    Startup::printLine(line);
     std::fflush(stderr);
     _exit(1);
+}
+
+[[noreturn]] void silentDisplay(const QByteArray &names)
+{
+    failStartUp(
+        Language::translate("Startup", "cannot connect to a display (%1): it does not answer")
+            .arg(QString::fromLocal8Bit(names)));
+}
+
+[[noreturn]] void unreachableDisplay(const QByteArray &names)
+{
+    failStartUp(Language::translate("Startup",
+                                    "cannot connect to a display (%1): start it in a graphical "
+                                    "session, or under xvfb-run")
+                    .arg(QString::fromLocal8Bit(names)));
+}
+
+// libwayland writes its complaints (a runtime folder that is not absolute, a name too long
+// for a socket) to standard error; sent to the journal they stay out of the terminal.
+void quietWaylandLog(const char *format, va_list arguments)
+{
+    vsyslog(LOG_USER | LOG_WARNING, format, arguments);
+}
+
+// The platforms Qt tries, in its order: QT_QPA_PLATFORM's, else Wayland first wherever a
+// compositor is named or the session is Wayland's, then X.
+QByteArrayList qtPlatforms(bool &chosen)
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    chosen = !platform.isEmpty();
+    QByteArrayList names;
+    if (chosen) {
+        for (const QByteArray &name : platform.split(';'))
+            if (const QByteArray base = name.split(':').first().toLower(); !base.isEmpty())
+                names << base;
+        return names;
+    }
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland")
+        names << "wayland";
+    return names << "xcb";
 }
 
 } // namespace
@@ -342,57 +222,69 @@ namespace {
 // never answers would hold start-up for ever.
 void checkDisplayAndBus()
 {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    wl_log_set_handler_client(&quietWaylandLog);
+    // The bus first, so that it is probed while the display is.
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const bool probingBus = bus != SessionBus::NoBus;
+    if (probingBus)
+        BusProbe::start();
+
+    QElapsedTimer clock;
+    clock.start();
+    bool chosen = false;
+    const QByteArrayList platforms = qtPlatforms(chosen);
     const bool hasX = !qEnvironmentVariableIsEmpty("DISPLAY");
-    // Qt takes Wayland where a compositor is named, unless told otherwise.
-    if (platform.startsWith("wayland")
-        || (platform.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))) {
-        const QByteArray wayland = "WAYLAND_DISPLAY=" + qgetenv("WAYLAND_DISPLAY");
+    const qsizetype xcbAt = platforms.indexOf("xcb");
+    bool x11 = !platforms.isEmpty() && platforms.first() == "xcb" && hasX;
+    bool waylandSilent = false;
+    if (!platforms.isEmpty() && platforms.first().startsWith("wayland")) {
+        const bool xNext = xcbAt > 0 && hasX;
         const Answer answer = probeWayland();
-        if (answer == Answer::Silent || answer == Answer::Unreachable) {
-            if (!platform.isEmpty() || !hasX) {
+        if (answer == Answer::Answered) {
+            startingOn = { true, xNext };
+        } else if (answer == Answer::Silent || answer == Answer::Unreachable) {
+            if (!xNext) {
                 if (answer == Answer::Silent)
-                    silentDisplay(wayland);
-                // Qt's own start-up fails on it, and says so in one line of ours.
-            } else {
-                // A compositor gone (a stale variable) beside a working X display: X, quietly;
-                // one that hangs is worth a line.
-                if (answer == Answer::Silent)
-                    Startup::printLine(
-                        Language::translate("Startup",
-                                            "warning: the Wayland compositor does not answer "
-                                            "(%1): using the X display")
-                            .arg(QString::fromLocal8Bit(wayland)));
-                qputenv("QT_QPA_PLATFORM", "xcb");
+                    silentDisplay(Startup::displayNames());
+                unreachableDisplay(Startup::displayNames());
             }
+            // A compositor gone (a stale variable) beside a working X display: X, quietly;
+            // one that hangs is worth a line, once X has answered.
+            waylandSilent = answer == Answer::Silent;
+            x11 = true;
+            qtPlatform = { "-platform", "xcb" };
         }
     }
-    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
-    const bool x11 = hasX
-                     && (chosen.startsWith("xcb")
-                         || (chosen.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")));
-    if (x11 && probeDisplay() == Answer::Silent)
-        silentDisplay(Startup::displayNames());
-
-    // Where libdbus would connect: the address given, each entry of a list in turn, else the
-    // user's bus in the runtime folder. With none to be found it would try to autolaunch
-    // one, and Qt's start-up would wait seconds for it: an address that fails at once rules
-    // that out.
-    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    if (bus == SessionBus::NoBus)
-        return;
-    const Answer answer = probeBus(bus);
-    if (answer == Answer::Silent) {
-        Startup::printLine(
-            Language::translate("Startup", "warning: the session bus does not answer "
-                                           "(DBUS_SESSION_BUS_ADDRESS=%1): no accessibility, "
-                                           "notifications or sleep inhibitor")
-                .arg(Startup::escaped(QString::fromLocal8Bit(
-                    bus.isEmpty() ? "unix:path=" + qgetenv("XDG_RUNTIME_DIR") + "/bus" : bus))));
-        qputenv("DBUS_SESSION_BUS_ADDRESS", SessionBus::NoBus);
-    } else if (answer == Answer::Unreachable) {
-        qputenv("DBUS_SESSION_BUS_ADDRESS", SessionBus::NoBus);
+    if (x11) {
+        const int left = int(DisplayLimit - clock.elapsed());
+        if (probeDisplay(std::min(Limit, left)) == Answer::Silent)
+            silentDisplay(Startup::displayNames());
+        if (waylandSilent)
+            Startup::printLine(
+                Language::translate("Startup", "warning: the Wayland compositor does not answer "
+                                               "(%1): using the X display")
+                    .arg(Startup::escaped(
+                        QString::fromLocal8Bit("WAYLAND_DISPLAY=" + qgetenv("WAYLAND_DISPLAY")))));
     }
+
+    // Qt connects to the bus as it starts: given the entry that answered, it opens no other;
+    // given none, it gives up at once. A bus still quiet attaches later, beside the window.
+    if (!probingBus)
+        return;
+    const std::optional<BusProbe::Verdict> verdict = BusProbe::verdict(BusGrace);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", verdict && verdict->answer == Answer::Answered
+                                            ? verdict->address
+                                            : QByteArray(SessionBus::NoBus));
+}
+
+QList<QByteArray> platformArguments()
+{
+    return qtPlatform;
+}
+
+WaylandStart waylandStart()
+{
+    return startingOn;
 }
 
 } // namespace Probe

@@ -7,12 +7,19 @@
 
 #include <functional>
 
-// Start-up asks the session bus, the X display and the Wayland compositor whether they
-// answer, each with a time limit, before Qt and libdbus connect to them with none. Each probe
-// costs a local round trip.
+// Start-up asks the X display, the Wayland compositor and the session bus whether they
+// answer, each with a time limit, before Qt and libdbus connect to them with none. Slow is
+// not dead: what answers within Limit is used. Each probe costs a local round trip; the bus
+// is probed on a thread of its own, beside the rest of start-up.
 namespace Probe {
 
-inline constexpr int Limit = 800; // ms, each
+inline constexpr int Limit = 5000; // ms, each
+// Both a compositor and the X display beside it silent: start-up ends within this.
+inline constexpr int DisplayLimit = 9900; // ms
+// How long the window waits, at most, for a bus still being probed. One that answers later
+// attaches when it answers, except for Qt's own accessibility, which connects once, before
+// the window shows.
+inline constexpr int BusGrace = 100; // ms
 
 enum class Answer {
     Answered, // (the X display's connection is held until released: see below)
@@ -21,29 +28,51 @@ enum class Answer {
     NotProbed, // nothing a probe can reach (another transport, no thread to probe with)
 };
 
-// Waits for done() in slices of at most a few milliseconds each, until limit ms have been
-// spent. A slice counts only as long as it was meant to take: time in which the process was
-// stopped (SIGSTOP, a debugger, Ctrl+Z) does not use up the patience. wait(ms) waits at most
-// that long and returns whether done.
-bool waitPatiently(int limit, const std::function<bool(int ms)> &wait);
+// Patience spent in slices of at most a few milliseconds each, over one or several waits. A
+// slice counts as long as it took, a late wake-up on a loaded machine included, except one
+// that took far longer than meant: time in which the process was stopped (SIGSTOP, a
+// debugger, Ctrl+Z) does not use it up. wait(ms) waits at most that long and returns whether
+// done.
+class Patience
+{
+public:
+    explicit Patience(int limit)
+        : m_left(limit)
+    { }
+    bool wait(const std::function<bool(int ms)> &wait);
 
-// The session bus at that address, as libdbus would find it: the entries of a list in turn,
-// the first that accepts a connection decides. Where the address is empty, the user's bus
-// in XDG_RUNTIME_DIR ("Unreachable" where there is none).
-Answer probeBus(const QByteArray &address);
+private:
+    int m_left;
+};
+
+// Waits for done() with a patience of its own.
+bool waitPatiently(int limit, const std::function<bool(int ms)> &wait);
 
 // Connects to the X display in DISPLAY on a thread of its own. An answered connection is
 // held until releaseDisplay(): an X server with no other client resets when its last client
 // leaves, and would refuse Qt's connection meanwhile.
-Answer probeDisplay();
+Answer probeDisplay(int limit = Limit);
 void releaseDisplay();
 
 // The Wayland compositor in WAYLAND_DISPLAY: one round trip.
 Answer probeWayland();
 
-// Probes whatever the program would connect to: a silent display or compositor ends it with
-// one line and status 1 (or, beside a working X display, gives way to it), a silent bus gets
-// one warning and is done without.
+// Probes whatever the program would connect to, as Qt chooses it: a silent display or
+// compositor ends start-up with one line and status 1 (or, beside a working X display, gives
+// way to it), a silent bus gets one warning and is done without. Qt is then told the
+// platform to take (platformArguments) and the bus address that answered.
 void checkDisplayAndBus();
+
+// "-platform xcb" where a compositor gave way to X, else nothing.
+QList<QByteArray> platformArguments();
+
+// Where Qt starts on a compositor that answered the probe: the X display beside it, if any,
+// to give way to should the compositor fail Qt.
+struct WaylandStart
+{
+    bool wayland = false;
+    bool xBeside = false;
+};
+WaylandStart waylandStart();
 
 } // namespace Probe

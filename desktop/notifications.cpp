@@ -157,7 +157,8 @@ void Notifications::close(uint id)
 {
     QDBusMessage message = call(QStringLiteral("CloseNotification"));
     message << id;
-    QDBusConnection::sessionBus().send(message);
+    if (const std::optional<QDBusConnection> bus = SessionBus::connection())
+        bus->send(message);
 }
 
 void Notifications::activationToken(uint id, const QString &token)

@@ -11,6 +11,7 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTimer>
@@ -38,6 +39,18 @@ QString reason()
 // idle (8), so the screen still blanks and locks.
 constexpr uint SuspendFlag = 4;
 
+QDBusConnection bus()
+{
+    return SessionBus::connection().value_or(QDBusConnection(QStringLiteral("tockaloo-no-bus")));
+}
+
+// Replies owed to inhibitors that have gone, each to be released when it comes.
+QList<QDBusPendingCallWatcher *> &owedAtExit()
+{
+    static QList<QDBusPendingCallWatcher *> owed;
+    return owed;
+}
+
 // Flatpak and Snap: the session's own services are out of reach, the portal knows the app.
 bool sandboxed()
 {
@@ -54,11 +67,65 @@ SleepInhibitor::SleepInhibitor(QWidget *window)
     m_portalPatience->setSingleShot(true);
     m_portalPatience->setInterval(Patience);
     connect(m_portalPatience, &QTimer::timeout, this, [this] { portalResponded(2); });
+    SessionBus::whenAttached(this, [this] {
+        if (m_holding && !m_held && m_pendingRequest.isEmpty() && m_owed.isEmpty())
+            ask(++m_asks, 0);
+    });
 }
 
 SleepInhibitor::~SleepInhibitor()
 {
     release();
+    // What is still owed outlives the inhibitor: a grant that comes is released at once.
+    for (const Owed &owed : std::as_const(m_owed)) {
+        owed.watcher->disconnect(this);
+        owed.watcher->setParent(nullptr);
+        owedAtExit() << owed.watcher;
+        connect(owed.watcher, &QDBusPendingCallWatcher::finished, owed.watcher,
+                [way = owed.way, predicted = owed.predicted](QDBusPendingCallWatcher *answer) {
+                    owedAtExit().removeOne(answer);
+                    answer->deleteLater();
+                    if (answer->isError())
+                        return;
+                    if (way == Way::Portal) {
+                        const QString handle =
+                            QDBusPendingReply<QDBusObjectPath>(*answer).value().path();
+                        if (handle != predicted) // the predicted one is closed already
+                            letGo({ Way::Portal, 0, handle });
+                    } else {
+                        letGo({ way, QDBusPendingReply<uint>(*answer).value(), {} });
+                    }
+                });
+    }
+}
+
+void SleepInhibitor::settle(int timeout)
+{
+    if (owedAtExit().isEmpty() || timeout <= 0)
+        return;
+    // Only D-Bus replies are waited for here: the window has gone.
+    QEventLoop loop;
+    QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
+    for (QDBusPendingCallWatcher *watcher : std::as_const(owedAtExit()))
+        connect(
+            watcher, &QDBusPendingCallWatcher::finished, &loop,
+            [&loop] {
+                if (owedAtExit().isEmpty())
+                    loop.quit();
+            },
+            Qt::QueuedConnection);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+QDBusPendingCallWatcher *SleepInhibitor::owe(const QDBusMessage &call, Way way,
+                                             const QString &predicted)
+{
+    auto *watcher = new QDBusPendingCallWatcher(bus().asyncCall(call, Patience), this);
+    m_owed.append({ watcher, way, predicted });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
+        m_owed.removeIf([w](const Owed &owed) { return owed.watcher == w; });
+    });
+    return watcher;
 }
 
 void SleepInhibitor::hold()
@@ -103,8 +170,7 @@ void SleepInhibitor::ask(quint64 ask, int place)
 
 void SleepInhibitor::callThen(const QDBusMessage &call, quint64 ask, int place, Way way)
 {
-    auto *watcher =
-        new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, Patience), this);
+    QDBusPendingCallWatcher *watcher = owe(call, way, {});
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, ask, place, way](QDBusPendingCallWatcher *answer) {
                 answer->deleteLater();
@@ -118,11 +184,10 @@ void SleepInhibitor::callThen(const QDBusMessage &call, quint64 ask, int place, 
 
 void SleepInhibitor::askPortal(quint64 ask, int place)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
     // The request's handle follows from our name and a token of ours, so its Response is
     // listened for before the call, and the request can be closed before the reply comes.
     const QString token = QStringLiteral("tockaloo%1").arg(ask);
-    QString sender = bus.baseService().mid(1);
+    QString sender = bus().baseService().mid(1);
     sender.replace(u'.', u'_');
     m_pendingRequest =
         QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
@@ -138,7 +203,7 @@ void SleepInhibitor::askPortal(quint64 ask, int place)
          << SuspendFlag
          << QVariantMap { { QStringLiteral("reason"), reason() },
                           { QStringLiteral("handle_token"), token } };
-    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, Patience), this);
+    QDBusPendingCallWatcher *watcher = owe(call, Way::Portal, m_pendingRequest);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, predicted = m_pendingRequest](QDBusPendingCallWatcher *answer) {
                 answer->deleteLater();
@@ -161,12 +226,13 @@ void SleepInhibitor::askPortal(quint64 ask, int place)
 
 void SleepInhibitor::listen(const QString &request, bool listening)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection connection = bus();
     const auto slot = SLOT(portalResponse(uint, QVariantMap, QDBusMessage));
     if (listening)
-        bus.connect(Portal, request, PortalRequest, QStringLiteral("Response"), this, slot);
+        connection.connect(Portal, request, PortalRequest, QStringLiteral("Response"), this, slot);
     else
-        bus.disconnect(Portal, request, PortalRequest, QStringLiteral("Response"), this, slot);
+        connection.disconnect(Portal, request, PortalRequest, QStringLiteral("Response"), this,
+                              slot);
 }
 
 QString SleepInhibitor::stopWaiting()
@@ -236,5 +302,5 @@ void SleepInhibitor::letGo(const Held &held)
                                               QStringLiteral("Close"));
         break;
     }
-    QDBusConnection::sessionBus().send(call);
+    bus().send(call);
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -10,6 +11,7 @@
 #include <optional>
 
 class QDBusMessage;
+class QDBusPendingCallWatcher;
 class QTimer;
 class QWidget;
 
@@ -23,7 +25,8 @@ class QWidget;
 //   Response says 0. Outside a sandbox it has no app id to give, and GNOME refuses that.
 // Inside a sandbox the portal comes first. A way that refuses, or does not answer within
 // Patience, counts as not there. Every call is asynchronous, and whatever is granted after
-// the release is released at once.
+// the release is released at once, also after the window has gone (see settle()). A bus that
+// answers only after a countdown started is asked when it attaches.
 class SleepInhibitor : public QObject
 {
     Q_OBJECT
@@ -36,6 +39,10 @@ public:
 
     void hold();
     void release();
+
+    // At exit, once the inhibitors have gone: waits, at most timeout ms and only while a reply
+    // is owed, and releases what it grants.
+    static void settle(int timeout);
 
 private Q_SLOTS:
     // The portal's Request Response, for the request waited for.
@@ -64,6 +71,8 @@ private:
     // Whether the answer to that ask still matters.
     bool current(quint64 ask) const { return m_holding && ask == m_asks; }
     void callThen(const QDBusMessage &call, quint64 ask, int place, Way way);
+    // A call whose reply is owed, watched by this inhibitor while it lives.
+    QDBusPendingCallWatcher *owe(const QDBusMessage &call, Way way, const QString &predicted);
     static void letGo(const Held &held);
 
     QWidget *m_window;
@@ -74,4 +83,11 @@ private:
     QString m_pendingRequest;
     int m_nextPlace = 0;
     QTimer *m_portalPatience;
+    struct Owed
+    {
+        QDBusPendingCallWatcher *watcher;
+        Way way;
+        QString predicted; // the portal's request handle, as foreseen
+    };
+    QList<Owed> m_owed;
 };

@@ -274,5 +274,13 @@ sich drehenden Zifferblatt. Weitere Argumente gibt es nicht; siehe tockaloo(1).
         <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
         <translation>Option »%1« erlaubt keinen Wert.</translation>
     </message>
+    <message>
+        <source>warning: the Wayland compositor closed the connection (%1): using the X display</source>
+        <translation>Warnung: der Wayland-Compositor hat die Verbindung geschlossen (%1): die X-Anzeige wird verwendet</translation>
+    </message>
+    <message>
+        <source>cannot connect to a display (%1): install the qt6-wayland package for Wayland</source>
+        <translation>keine Verbindung zu einer Anzeige möglich (%1): installieren Sie für Wayland das Paket qt6-wayland</translation>
+    </message>
 </context>
 </TS>

@@ -267,5 +267,13 @@ It takes no other arguments; see tockaloo(1).
         <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>warning: the Wayland compositor closed the connection (%1): using the X display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot connect to a display (%1): install the qt6-wayland package for Wayland</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -274,5 +274,13 @@ con una esfera que gira. No admite otros argumentos; consulte tockaloo(1).
         <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
         <translation>La opción «%1» no admite ningún valor.</translation>
     </message>
+    <message>
+        <source>warning: the Wayland compositor closed the connection (%1): using the X display</source>
+        <translation>aviso: el compositor Wayland cerró la conexión (%1): se usa la pantalla X</translation>
+    </message>
+    <message>
+        <source>cannot connect to a display (%1): install the qt6-wayland package for Wayland</source>
+        <translation>no se puede conectar con una pantalla (%1): instale el paquete qt6-wayland para Wayland</translation>
+    </message>
 </context>
 </TS>

@@ -274,5 +274,13 @@ cadran qui tourne. Il n’accepte aucun autre argument&#x202f;; voir tockaloo(1)
         <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
         <translation>L’option «&#xa0;%1&#xa0;» n’accepte pas de valeur.</translation>
     </message>
+    <message>
+        <source>warning: the Wayland compositor closed the connection (%1): using the X display</source>
+        <translation>avertissement : le compositeur Wayland a fermé la connexion (%1) : utilisation de l&apos;affichage X</translation>
+    </message>
+    <message>
+        <source>cannot connect to a display (%1): install the qt6-wayland package for Wayland</source>
+        <translation>impossible de se connecter à un affichage (%1) : installez le paquet qt6-wayland pour Wayland</translation>
+    </message>
 </context>
 </TS>

@@ -274,5 +274,13 @@ con un quadrante che ruota. Non accetta altri argomenti; vedere tockaloo(1).
         <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
         <translation>L&apos;opzione «%1» non accetta valori.</translation>
     </message>
+    <message>
+        <source>warning: the Wayland compositor closed the connection (%1): using the X display</source>
+        <translation>attenzione: il compositor Wayland ha chiuso la connessione (%1): si usa lo schermo X</translation>
+    </message>
+    <message>
+        <source>cannot connect to a display (%1): install the qt6-wayland package for Wayland</source>
+        <translation>impossibile connettersi a uno schermo (%1): per Wayland installare il pacchetto qt6-wayland</translation>
+    </message>
 </context>
 </TS>

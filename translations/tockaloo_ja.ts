@@ -272,5 +272,13 @@ It takes no other arguments; see tockaloo(1).
         <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
         <translation>オプション &apos;%1&apos; には値を指定できません。</translation>
     </message>
+    <message>
+        <source>warning: the Wayland compositor closed the connection (%1): using the X display</source>
+        <translation>警告: Wayland コンポジターが接続を閉じました (%1): X ディスプレイを使います</translation>
+    </message>
+    <message>
+        <source>cannot connect to a display (%1): install the qt6-wayland package for Wayland</source>
+        <translation>ディスプレイに接続できません (%1): Wayland には qt6-wayland パッケージをインストールしてください</translation>
+    </message>
 </context>
 </TS>

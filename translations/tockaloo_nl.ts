@@ -274,5 +274,13 @@ wijzerplaat. Het programma accepteert geen andere argumenten; zie tockaloo(1).
         <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
         <translation>Optie &apos;%1&apos; accepteert geen waarde.</translation>
     </message>
+    <message>
+        <source>warning: the Wayland compositor closed the connection (%1): using the X display</source>
+        <translation>waarschuwing: de Wayland-compositor heeft de verbinding gesloten (%1): het X-beeldscherm wordt gebruikt</translation>
+    </message>
+    <message>
+        <source>cannot connect to a display (%1): install the qt6-wayland package for Wayland</source>
+        <translation>kan geen verbinding maken met een beeldscherm (%1): installeer voor Wayland het pakket qt6-wayland</translation>
+    </message>
 </context>
 </TS>

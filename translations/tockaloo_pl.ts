@@ -276,5 +276,13 @@ z obracającą się tarczą. Nie przyjmuje innych argumentów; zobacz tockaloo(1
         <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
         <translation>Opcja „%1” nie przyjmuje wartości.</translation>
     </message>
+    <message>
+        <source>warning: the Wayland compositor closed the connection (%1): using the X display</source>
+        <translation>ostrzeżenie: kompozytor Wayland zamknął połączenie (%1): używany jest ekran X</translation>
+    </message>
+    <message>
+        <source>cannot connect to a display (%1): install the qt6-wayland package for Wayland</source>
+        <translation>nie można połączyć się z ekranem (%1): dla Waylanda zainstaluj pakiet qt6-wayland</translation>
+    </message>
 </context>
 </TS>

@@ -275,5 +275,13 @@ Não aceita outros argumentos; veja tockaloo(1).
         <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
         <translation>A opção “%1” não aceita valor.</translation>
     </message>
+    <message>
+        <source>warning: the Wayland compositor closed the connection (%1): using the X display</source>
+        <translation>aviso: o compositor Wayland fechou a conexão (%1): usando a tela X</translation>
+    </message>
+    <message>
+        <source>cannot connect to a display (%1): install the qt6-wayland package for Wayland</source>
+        <translation>não é possível conectar a uma tela (%1): instale o pacote qt6-wayland para o Wayland</translation>
+    </message>
 </context>
 </TS>

@@ -276,5 +276,13 @@ It takes no other arguments; see tockaloo(1).
         <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
         <translation>Параметр «%1» не принимает значения.</translation>
     </message>
+    <message>
+        <source>warning: the Wayland compositor closed the connection (%1): using the X display</source>
+        <translation>предупреждение: композитор Wayland закрыл соединение (%1): используется дисплей X</translation>
+    </message>
+    <message>
+        <source>cannot connect to a display (%1): install the qt6-wayland package for Wayland</source>
+        <translation>не удаётся подключиться к дисплею (%1): для Wayland установите пакет qt6-wayland</translation>
+    </message>
 </context>
 </TS>

@@ -272,5 +272,13 @@ It takes no other arguments; see tockaloo(1).
         <extracomment>%1 is one of the program&apos;s options as typed (--help), given a value (--help=1).</extracomment>
         <translation>选项“%1”不接受值。</translation>
     </message>
+    <message>
+        <source>warning: the Wayland compositor closed the connection (%1): using the X display</source>
+        <translation>警告：Wayland 合成器关闭了连接（%1）：改用 X 显示器</translation>
+    </message>
+    <message>
+        <source>cannot connect to a display (%1): install the qt6-wayland package for Wayland</source>
+        <translation>无法连接到显示器（%1）：如需 Wayland，请安装 qt6-wayland 软件包</translation>
+    </message>
 </context>
 </TS>

@@ -18,6 +18,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <poll.h>
+#include <sys/socket.h>
 
 namespace {
 // Every test program takes the user's language as the program does (English under the
@@ -193,6 +195,18 @@ std::unique_ptr<QDBusConnection> useSessionBus(QProcess &daemon, QByteArray *add
     return standIn->isConnected() ? std::move(standIn) : nullptr;
 }
 
+void acceptUntil(int listening, const std::atomic<bool> &stop,
+                 const std::function<void(int client)> &serve)
+{
+    while (!stop) {
+        pollfd wait { listening, POLLIN, 0 };
+        if (::poll(&wait, 1, 20) <= 0)
+            continue;
+        if (const int client = ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC); client >= 0)
+            serve(client);
+    }
+}
+
 QByteArray startSessionBus(QProcess &daemon)
 {
     daemon.start(QStringLiteral("dbus-daemon"),
@@ -215,9 +229,7 @@ void stopProcess(QProcess &process)
 
 QString programErrors(const QByteArray &standardError)
 {
-    QByteArrayList lines = standardError.split('\n');
-    lines.removeIf([](const QByteArray &line) { return line.startsWith("QStandardPaths: "); });
-    return QString::fromLocal8Bit(lines.join('\n'));
+    return QString::fromLocal8Bit(standardError);
 }
 
 bool underCi()

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -94,11 +95,16 @@ QByteArray startSessionBus(QProcess &daemon);
 // The same, made this process's session bus before anything asks for one, with a connection
 // of its own for the stand-in services; nullptr if the bus did not start.
 std::unique_ptr<QDBusConnection> useSessionBus(QProcess &daemon, QByteArray *address = nullptr);
+
+// Takes connections on a listening socket until stop is set, looking every 20 ms, and hands
+// each to serve, which owns it: the loop of a stand-in server on a thread of its own.
+void acceptUntil(int listening, const std::atomic<bool> &stop,
+                 const std::function<void(int client)> &serve);
 // Ends a process the test started, by its process id.
 void stopProcess(QProcess &process);
 
-// A child's standard error without Qt's note on a missing runtime folder, which a run as
-// root gives and which is not the program's.
+// A child's standard error, all of which is the program's: it passes on none of Qt's notes
+// on the runtime folder.
 QString programErrors(const QByteArray &standardError);
 
 // Each test function gets a new window, shown and exposed; cleanup() destroys it.

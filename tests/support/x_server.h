@@ -25,6 +25,7 @@ public:
     void stop();
     // ":N", once started.
     QString display() const { return m_display; }
+    qint64 processId() const { return m_server.processId(); }
 
 private:
     Q_DISABLE_COPY_MOVE(PrivateXServer)
@@ -46,6 +47,7 @@ public:
     // WAYLAND_DISPLAY and XDG_RUNTIME_DIR for its clients.
     QString socket() const { return m_socket; }
     QString runtime() const { return m_runtime.path(); }
+    qint64 processId() const { return m_server.processId(); }
 
 private:
     Q_DISABLE_COPY_MOVE(HeadlessWeston)

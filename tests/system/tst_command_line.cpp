@@ -19,10 +19,22 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QHostInfo>
+#include <QLibraryInfo>
+
+#include <atomic>
 #include <clocale>
 #include <csignal>
 #include <cwchar>
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -30,6 +42,77 @@ namespace {
 // still running.
 constexpr int RunningAfter = 2000;
 constexpr int KeepsRunning = -1;
+
+// Waits for a window this long: a compositor given up on after Probe's 5 s, and the program
+// started again on X.
+constexpr int WindowWithin = 8000;
+// Whatever fails, fails within this: a display, compositor or bus silent for 5 s is given up.
+constexpr int FailsWithin = 10000;
+// A bus given up on beside the window is told within this, also on a loaded machine, where
+// the probe's 5 s of patience take longer.
+constexpr int WarnedWithin = 15000;
+
+// A Wayland compositor at the protocol's edge, as no real one can be made to behave: it
+// answers the first client's round trip (the program's probe) or not, and to the ones after
+// (Qt) says nothing or closes the connection. One serves one run of the program.
+class FakeCompositor
+{
+public:
+    enum class Then { Silent, Closes };
+
+    FakeCompositor(const QString &path, bool answersFirst, Then then)
+        : m_answersFirst(answersFirst)
+        , m_then(then)
+    {
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        ::bind(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
+        ::listen(m_fd, 8);
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~FakeCompositor()
+    {
+        m_stop = true;
+        m_thread.join();
+        for (const int client : m_clients)
+            ::close(client);
+        ::close(m_fd);
+    }
+    Q_DISABLE_COPY_MOVE(FakeCompositor)
+
+private:
+    void serve()
+    {
+        int served = 0;
+        TestSupport::acceptUntil(m_fd, m_stop, [this, &served](int client) {
+            const bool answered = served++ == 0 && m_answersFirst;
+            if (!answered && m_then == Then::Closes) {
+                ::close(client);
+                return;
+            }
+            m_clients << client;
+            if (!answered)
+                return; // silent
+            // wl_display.sync(callback): wl_callback.done, then wl_display.delete_id.
+            quint32 request[3] = {};
+            if (::recv(client, request, sizeof request, MSG_WAITALL) != sizeof request)
+                return;
+            const quint32 events[6] = { request[2], 12u << 16, 0, 1, (12u << 16) | 1, request[2] };
+            [[maybe_unused]] const ssize_t sent =
+                ::send(client, events, sizeof events, MSG_NOSIGNAL);
+        });
+    }
+
+    bool m_answersFirst;
+    Then m_then;
+    int m_fd = -1;
+    QList<int> m_clients;
+    std::atomic<bool> m_stop = false;
+    std::thread m_thread;
+};
 
 // An X display number that nothing serves.
 QString unservedDisplay(int display = 90)
@@ -56,12 +139,15 @@ private Q_SLOTS:
     void lostDisplay();
     void helpInEveryLanguage_data();
     void helpInEveryLanguage();
+    void slowService_data();
+    void slowService();
 
 private:
     enum class Setting {
         OutputFull,
         ThreadLimit,
         ThreadLimitWithBus,
+        ThreadLimitOnX,
         FileLimit,
         InheritedFiles,
         StackLimit
@@ -80,8 +166,10 @@ private:
     QLocalServer m_silentBus;
     QLocalServer m_silentUserBus;
     QTcpServer m_silentTcpBus;
+    QTcpServer m_silentHostBus;
     QLocalServer m_silentDisplay;
     QLocalServer m_silentCompositor;
+    std::vector<std::unique_ptr<FakeCompositor>> m_failingCompositors;
     HeadlessWeston m_compositor;
     // Where the window of a program that starts is seen.
     PrivateXServer m_display;
@@ -244,20 +332,109 @@ void TestCommandLine::run_data()
         << QStringList { "WAYLAND_DISPLAY=tockaloo-nowhere", "XDG_RUNTIME_DIR=" + m_folder.path(),
                          "QT_QPA_PLATFORM" }
         << KeepsRunning << nothing << nothing;
-    // Qt's own title bars offer a maximize that does nothing (Qt 6.4), or one or no button
-    // as the settings portal says (Qt 6.8's adwaita): on GNOME, Xwayland.
-    if (TestSupport::missingTools({ QStringLiteral("weston"), QStringLiteral("dbus-daemon") })
-            .isEmpty()) {
-        QVERIFY(m_compositor.start());
-        const QByteArray gnomeBus = TestSupport::startSessionBus(m_gnomeBus);
-        QTest::newRow("GNOME on Wayland: Xwayland")
-            << QStringList()
-            << QStringList { "WAYLAND_DISPLAY=" + m_compositor.socket(),
-                             "XDG_RUNTIME_DIR=" + m_compositor.runtime(),
-                             "XDG_CURRENT_DESKTOP=ubuntu:GNOME", "QT_QPA_PLATFORM",
-                             "DBUS_SESSION_BUS_ADDRESS=" + QString::fromLatin1(gnomeBus) }
-            << KeepsRunning << nothing << nothing;
+    // A compositor that closes every connection, or that answers the probe and then fails
+    // Qt (silent, or closing): one line, or the X display beside it.
+    const QStringList alone { "DISPLAY", "QT_QPA_PLATFORM" };
+    const QString silentLine =
+        QStringLiteral("tockaloo: cannot connect to a display \\(%1\\): it does not answer\n");
+    const QString givesWay = QStringLiteral(
+        "tockaloo: warning: the Wayland compositor %2 \\(%1\\): using the X display\n");
+    const struct
+    {
+        const char *row;
+        bool answersFirst;
+        FakeCompositor::Then then;
+        QString aloneErr, besideErr;
+    } failing[] = {
+        { "a compositor that closes the connection", false, FakeCompositor::Then::Closes, noDisplay,
+          nothing },
+        { "a compositor silent after the probe", true, FakeCompositor::Then::Silent, silentLine,
+          givesWay.arg(QStringLiteral("%1"), QStringLiteral("does not answer")) },
+        { "a compositor that closes after the probe", true, FakeCompositor::Then::Closes,
+          QStringLiteral("tockaloo: lost the connection to the display \\(%1\\)\n"),
+          givesWay.arg(QStringLiteral("%1"), QStringLiteral("closed the connection")) },
+    };
+    for (const auto &compositor : failing) {
+        for (const bool besideX : { false, true }) {
+            const QString path =
+                m_folder.filePath(QStringLiteral("wayland-%1").arg(m_failingCompositors.size()));
+            m_failingCompositors.push_back(
+                std::make_unique<FakeCompositor>(path, compositor.answersFirst, compositor.then));
+            const QString wayland = "WAYLAND_DISPLAY=" + path;
+            const QString err = besideX ? compositor.besideErr : compositor.aloneErr;
+            QTest::addRow("%s%s", compositor.row, besideX ? ", beside X" : "")
+                << QStringList()
+                << (besideX ? QStringList { wayland, "QT_QPA_PLATFORM" }
+                            : alone + QStringList { wayland })
+                << (besideX ? KeepsRunning : 1) << nothing
+                << (err.isEmpty() ? nothing : err.arg(QRegularExpression::escape(wayland)));
+        }
     }
+    // libwayland's own line for a name too long for a socket stays out of the terminal.
+    const QString longName = "WAYLAND_DISPLAY=" + QString(120, u'w');
+    QTest::newRow("a WAYLAND_DISPLAY over 108 bytes")
+        << QStringList() << (alone + QStringList { longName, "XDG_RUNTIME_DIR=" + m_folder.path() })
+        << 1 << nothing << noDisplay.arg(longName);
+    QTest::newRow("a WAYLAND_DISPLAY over 108 bytes, beside X")
+        << QStringList()
+        << QStringList { longName, "XDG_RUNTIME_DIR=" + m_folder.path(), "QT_QPA_PLATFORM" }
+        << KeepsRunning << nothing << nothing;
+    if (TestSupport::missingTools({ QStringLiteral("weston") }).isEmpty()) {
+        QVERIFY(m_compositor.start());
+        const QStringList weston { "WAYLAND_DISPLAY=" + m_compositor.socket(),
+                                   "XDG_RUNTIME_DIR=" + m_compositor.runtime() };
+        // Qt's own title bars offer a maximize that does nothing (Qt 6.4), or one or no button
+        // as the settings portal says (Qt 6.8's adwaita): on GNOME, Xwayland.
+        if (TestSupport::missingTools({ QStringLiteral("dbus-daemon") }).isEmpty()) {
+            const QByteArray gnomeBus = TestSupport::startSessionBus(m_gnomeBus);
+            QTest::newRow("GNOME on Wayland: Xwayland")
+                << QStringList()
+                << (weston
+                    + QStringList { "XDG_CURRENT_DESKTOP=ubuntu:GNOME", "QT_QPA_PLATFORM",
+                                    "DBUS_SESSION_BUS_ADDRESS=" + QString::fromLatin1(gnomeBus) })
+                << KeepsRunning << nothing << nothing;
+        }
+        // A Wayland plugin Qt cannot find, as without qt6-wayland: quietly X beside it, else
+        // one line that names the package.
+        QTest::newRow("no Wayland plugin, beside X")
+            << QStringList()
+            << (weston + QStringList { "QT_QPA_PLATFORM=wayland-tockaloo-none;xcb" })
+            << KeepsRunning << nothing << nothing;
+        QTest::newRow("no Wayland plugin")
+            << QStringList()
+            << (weston + QStringList { "DISPLAY", "QT_QPA_PLATFORM=wayland-tockaloo-none" }) << 1
+            << nothing
+            << QStringLiteral("tockaloo: cannot connect to a display \\(WAYLAND_DISPLAY=%1\\): "
+                              "install the qt6-wayland package for Wayland\n")
+                   .arg(QRegularExpression::escape(m_compositor.socket()));
+    }
+    // Qt's notes on XDG_RUNTIME_DIR (su, sudo, containers, xvfb-run) stay out of the
+    // terminal: the window, and no word.
+    const QString openRuntime = m_folder.filePath(QStringLiteral("open-runtime"));
+    QVERIFY(QDir().mkpath(openRuntime));
+    QVERIFY(QFile::setPermissions(openRuntime, QFile::ReadOwner | QFile::WriteOwner
+                                                   | QFile::ExeOwner | QFile::ReadOther
+                                                   | QFile::ExeOther));
+    const QString lockedRuntime = m_folder.filePath(QStringLiteral("locked-runtime"));
+    QVERIFY(QDir().mkpath(lockedRuntime));
+    QVERIFY(QFile::setPermissions(lockedRuntime, {}));
+    const QString foreignRuntime = m_folder.filePath(QStringLiteral("foreign-runtime"));
+    QVERIFY(QDir().mkpath(foreignRuntime));
+    if (geteuid() == 0)
+        QVERIFY(::chown(QFile::encodeName(foreignRuntime).constData(), 65531, 65531) == 0);
+    const QList<std::pair<const char *, QString>> runtimes {
+        { "unset", QStringLiteral("XDG_RUNTIME_DIR") },
+        { "relative", QStringLiteral("XDG_RUNTIME_DIR=relative/runtime") },
+        { "open to others", "XDG_RUNTIME_DIR=" + openRuntime },
+        { "unreadable", "XDG_RUNTIME_DIR=" + lockedRuntime },
+        { "another user's",
+          "XDG_RUNTIME_DIR=" + (geteuid() == 0 ? foreignRuntime : QStringLiteral("/")) },
+    };
+    for (const auto &[name, runtime] : runtimes)
+        QTest::addRow("XDG_RUNTIME_DIR %s", name)
+            << QStringList()
+            << (offscreen + QStringList { runtime, QStringLiteral("DBUS_SESSION_BUS_ADDRESS") })
+            << KeepsRunning << nothing << nothing;
     QTest::newRow("unknown platform")
         << QStringList() << QStringList { "QT_QPA_PLATFORM=nowhere" } << 1 << nothing
         << "tockaloo: Qt has no platform plugin 'nowhere' \\(QT_QPA_PLATFORM\\)\n";
@@ -293,6 +470,29 @@ void TestCommandLine::run_data()
     QTest::newRow("a silent tcp bus")
         << QStringList() << (offscreen + QStringList { "DBUS_SESSION_BUS_ADDRESS=" + tcp })
         << KeepsRunning << nothing << silentBus.arg(QRegularExpression::escape(tcp));
+    // Each kind libdbus skips, then a silent bus: libdbus would go on to it, and so does the
+    // probe. Host names are looked up as libdbus looks them up.
+    QVERIFY(m_silentHostBus.listen(QHostAddress::Any));
+    const QStringList shapes {
+        QStringLiteral("tcp:host=localhost,port=%1").arg(m_silentTcpBus.serverPort()),
+        QStringLiteral("tcp:host=%1,port=%2")
+            .arg(QHostInfo::localHostName())
+            .arg(m_silentHostBus.serverPort()),
+        "systemd:;" + silentAddress,
+        "unix:tmpdir=/tmp;" + silentAddress,
+        "unix:path=/" + QString(120, u'a') + u';' + silentAddress,
+        "tcp:host=no-such-host.invalid,port=1;" + silentAddress,
+        "autolaunch:;" + silentAddress,
+        "unix:abstract=tockaloo-none-" + QString::number(getpid()) + u';' + silentAddress,
+    };
+    // A root without the machine's own name in /etc/hosts: libdbus finds no bus there.
+    const bool named = !QHostInfo::fromName(QHostInfo::localHostName()).addresses().isEmpty();
+    for (const QString &shape : shapes)
+        QTest::addRow("a silent bus: %s", qPrintable(shape.left(60)))
+            << QStringList() << (offscreen + QStringList { "DBUS_SESSION_BUS_ADDRESS=" + shape })
+            << KeepsRunning << nothing
+            << (named || shape != shapes[1] ? silentBus.arg(QRegularExpression::escape(shape))
+                                            : nothing);
     // No address: libdbus looks for the user's bus in the runtime folder.
     QVERIFY(QDir().mkpath(m_folder.filePath(QStringLiteral("runtime"))));
     QVERIFY(m_silentUserBus.listen(m_folder.filePath(QStringLiteral("runtime/bus"))));
@@ -404,6 +604,12 @@ void TestCommandLine::harshSetting_data()
     QTest::newRow("a process limit") << int(Setting::ThreadLimit) << QStringList() << KeepsRunning
                                      << "tockaloo: warning: no thread for the sound \\(.*\\); "
                                         "the bell is the windowing system's\n";
+    // Threads enough for X but not for the bell, and then not for Qt: the one line of the
+    // failure, not first a warning that the program goes on.
+    QTest::newRow("a process limit of two, on X")
+        << int(Setting::ThreadLimitOnX) << QStringList() << 1
+        << "tockaloo: cannot start a thread \\(.+\\): raise the limit on processes \\(ulimit "
+           "-u\\) or on memory \\(ulimit -v\\)\n";
     // The bus's thread is Qt's: it would wait for ever for the thread it could not start.
     QTest::newRow("a process limit, with a session bus")
         << int(Setting::ThreadLimitWithBus) << QStringList() << 1
@@ -445,11 +651,15 @@ void TestCommandLine::harshSetting()
     if (QStandardPaths::findExecutable(QStringLiteral("prlimit")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
         QFAIL("prlimit and setpriv (util-linux) are missing");
-    QStringList environment = offscreen
-                              + QStringList { "HOME=/nonexistent", "XDG_RUNTIME_DIR",
-                                              // LeakSanitizer's check at exit needs a thread of
-                                              // its own.
-                                              "ASAN_OPTIONS=detect_leaks=0" };
+    const bool onX = Setting(setting) == Setting::ThreadLimitOnX;
+    QStringList environment =
+        (onX ? QStringList { "QT_QPA_PLATFORM=xcb", "DISPLAY=" + m_display.display(),
+                             "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS" }
+             : offscreen)
+        + QStringList { "HOME=/nonexistent", "XDG_RUNTIME_DIR",
+                        // LeakSanitizer's check at exit needs a thread of
+                        // its own.
+                        "ASAN_OPTIONS=detect_leaks=0" };
     QProcess bus;
     if (Setting(setting) == Setting::ThreadLimitWithBus) {
         TOCKALOO_REQUIRE_TOOLS(QStringLiteral("dbus-daemon"));
@@ -458,9 +668,10 @@ void TestCommandLine::harshSetting()
         environment << QStringLiteral("DBUS_SESSION_BUS_ADDRESS=") + QString::fromLatin1(address);
     }
     const auto stopBus = qScopeGuard([&bus] { TestSupport::stopProcess(bus); });
-    verifyRun({ QStringLiteral("prlimit"), QStringLiteral("--nproc=1"), QStringLiteral("setpriv"),
-                QStringLiteral("--reuid=65531"), QStringLiteral("--regid=65531"),
-                QStringLiteral("--clear-groups") },
+    verifyRun({ QStringLiteral("prlimit"),
+                onX ? QStringLiteral("--nproc=2") : QStringLiteral("--nproc=1"),
+                QStringLiteral("setpriv"), QStringLiteral("--reuid=65531"),
+                QStringLiteral("--regid=65531"), QStringLiteral("--clear-groups") },
               arguments, environment, status, QString(), err);
 }
 
@@ -553,6 +764,130 @@ void TestCommandLine::helpInEveryLanguage()
     QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(u'\n')));
 }
 
+namespace {
+enum class Service { Display, Compositor, Bus };
+} // namespace
+
+void TestCommandLine::slowService_data()
+{
+    QTest::addColumn<int>("service");
+    QTest::addColumn<int>("stall"); // ms the service is stopped for, from the program's start
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");
+    const QString silent =
+        QStringLiteral("tockaloo: cannot connect to a display \\(%1\\): it does not answer\n");
+    // Slow is not dead: a display, compositor or bus that answers within 5 s is used. Given
+    // up on after 5 s of silence: 7 s leaves a sanitizer's slow start room.
+    QTest::newRow("an X display 0.9 s late")
+        << int(Service::Display) << 900 << KeepsRunning << QString();
+    QTest::newRow("an X display 7 s late")
+        << int(Service::Display) << 7000 << 1 << silent.arg(QStringLiteral("DISPLAY=:[0-9]+"));
+    QTest::newRow("a compositor 0.9 s late")
+        << int(Service::Compositor) << 900 << KeepsRunning << QString();
+    QTest::newRow("a compositor 7 s late")
+        << int(Service::Compositor) << 7000 << 1
+        << silent.arg(QStringLiteral("WAYLAND_DISPLAY=tockaloo-test-[0-9]+"));
+    // The window does not wait for the bus.
+    QTest::newRow("a bus 0.9 s late") << int(Service::Bus) << 900 << KeepsRunning << QString();
+    QTest::newRow("a bus 2.5 s late") << int(Service::Bus) << 2500 << KeepsRunning << QString();
+    QTest::newRow("a bus 7 s late")
+        << int(Service::Bus) << 7000 << KeepsRunning
+        << QStringLiteral("tockaloo: warning: the session bus does not answer "
+                          "\\(DBUS_SESSION_BUS_ADDRESS=unix:path=.*\\): no accessibility, "
+                          "notifications or sleep inhibitor\n");
+}
+
+// The display, compositor or bus stopped (SIGSTOP) as the program starts, and resumed later.
+void TestCommandLine::slowService()
+{
+    QFETCH(int, service);
+    QFETCH(int, stall);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+    PrivateXServer x;
+    HeadlessWeston weston;
+    QProcess bus;
+    const auto stopBus = qScopeGuard([&bus] { TestSupport::stopProcess(bus); });
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QString display = m_display.display();
+    qint64 stopped = 0;
+    switch (Service(service)) {
+    case Service::Display:
+        QVERIFY(x.start());
+        display = x.display();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        stopped = x.processId();
+        break;
+    case Service::Compositor:
+        TOCKALOO_REQUIRE_TOOLS(QStringLiteral("weston"));
+        QVERIFY2(weston.start(), "weston did not start");
+        env.remove(QStringLiteral("DISPLAY"));
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), weston.socket());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), weston.runtime());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        // Mesa's and the Wayland plugin's allocations when the program ends at once.
+        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        stopped = weston.processId();
+        break;
+    case Service::Bus: {
+        TOCKALOO_REQUIRE_TOOLS(QStringLiteral("dbus-daemon"));
+        const QByteArray address = TestSupport::startSessionBus(bus);
+        QVERIFY(!address.isEmpty());
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(address));
+        env.insert(QStringLiteral("DISPLAY"), display);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        stopped = bus.processId();
+        break;
+    }
+    }
+    ::kill(pid_t(stopped), SIGSTOP);
+    bool resumed = false;
+    const auto resume = qScopeGuard([&] {
+        if (!resumed)
+            ::kill(pid_t(stopped), SIGCONT);
+    });
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(TOCKALOO_BINARY), QStringList());
+    QVERIFY(child.waitForStarted());
+    QElapsedTimer clock;
+    clock.start();
+    bool windowFirst = false;
+    QByteArray errors;
+    while (child.state() == QProcess::Running && clock.elapsed() < stall + 2000) {
+        if (!resumed && clock.elapsed() >= stall) {
+            ::kill(pid_t(stopped), SIGCONT);
+            resumed = true;
+        }
+        // The test's own X server answers meanwhile.
+        if (!resumed && Service(service) == Service::Bus && !windowFirst)
+            windowFirst = viewableWindowTitled(display, "Tockaloo");
+        child.waitForFinished(20);
+        errors += child.readAllStandardError();
+    }
+    if (status == KeepsRunning) {
+        QCOMPARE(child.state(), QProcess::Running);
+        if (Service(service) != Service::Compositor)
+            QTRY_VERIFY_WITH_TIMEOUT(viewableWindowTitled(display, "Tockaloo"), WindowWithin);
+        // 0.9 s is within what a loaded machine takes to show the window at all.
+        if (Service(service) == Service::Bus && stall > 2000)
+            QVERIFY2(windowFirst, "the window waited for the bus");
+        ::kill(pid_t(child.processId()), SIGTERM);
+        QVERIFY(child.waitForFinished(5000));
+    } else {
+        QCOMPARE(child.state(), QProcess::NotRunning);
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), status);
+        QVERIFY2(clock.elapsed() < FailsWithin, qPrintable(QString::number(clock.elapsed())));
+    }
+    const QString stdErr = TestSupport::programErrors(errors + child.readAllStandardError());
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(err)).match(stdErr).hasMatch(),
+             qPrintable(QStringLiteral("standard error: ") + stdErr));
+}
+
 void TestCommandLine::verifyRun(const QStringList &wrapper, const QStringList &arguments,
                                 const QStringList &environment, int status, const QString &out,
                                 const QString &err, const QString &outputFile)
@@ -587,18 +922,32 @@ void TestCommandLine::verifyRun(const QStringList &wrapper, const QStringList &a
     QElapsedTimer clock;
     clock.start();
     bool finished = false;
+    auto whole = [](const QString &pattern) {
+        return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+    };
+    QByteArray errors;
     if (status == KeepsRunning && onX) {
         QTRY_VERIFY2_WITH_TIMEOUT(viewableWindowTitled(m_display.display(), "Tockaloo")
                                       || child.state() == QProcess::NotRunning,
-                                  "no window", RunningAfter);
+                                  "no window", WindowWithin);
         QVERIFY2(viewableWindowTitled(m_display.display(), "Tockaloo"),
                  "the program ended instead of showing its window");
+        // A line may come after the window: a bus given up on beside it. What came is
+        // compared below.
+        if (!err.isEmpty()) {
+            [[maybe_unused]] const bool told = QTest::qWaitFor(
+                [&] {
+                    errors += child.readAllStandardError();
+                    return whole(err).match(TestSupport::programErrors(errors)).hasMatch();
+                },
+                WarnedWithin);
+        }
     } else {
         finished = child.waitForFinished(status == KeepsRunning ? RunningAfter : 20000);
     }
-    // Whatever fails, fails at once: no wait for a bus or display that does not answer.
+    // Whatever fails, fails within the probes' bound: no wait for ever.
     if (status != KeepsRunning)
-        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < FailsWithin, qPrintable(QString::number(clock.elapsed())));
     if (status == KeepsRunning) {
         QVERIFY2(!finished, "the program ended instead of showing its window");
         ::kill(pid_t(child.processId()), SIGTERM);
@@ -609,10 +958,7 @@ void TestCommandLine::verifyRun(const QStringList &wrapper, const QStringList &a
         QCOMPARE(child.exitCode(), status);
     }
     const QString stdOut = QString::fromLocal8Bit(child.readAllStandardOutput());
-    const QString stdErr = TestSupport::programErrors(child.readAllStandardError());
-    auto whole = [](const QString &pattern) {
-        return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
-    };
+    const QString stdErr = TestSupport::programErrors(errors + child.readAllStandardError());
     QVERIFY2(whole(out).match(stdOut).hasMatch(), qPrintable(stdOut));
     QVERIFY2(whole(err).match(stdErr).hasMatch(),
              qPrintable(QStringLiteral("standard error: ") + stdErr));

@@ -48,6 +48,10 @@ public:
     QStringList appIds;
     QStringList reasons;
     QList<quint64> windows;
+    // Every cookie granted, and every one released by its program (not by its leaving the
+    // bus).
+    QList<uint> granted;
+    QList<uint> released;
     int asked = 0;
     // Answers this long after the call, as a busy service does.
     int replyDelay = 0;
@@ -58,6 +62,8 @@ public:
         appIds.clear();
         reasons.clear();
         windows.clear();
+        granted.clear();
+        released.clear();
         asked = 0;
         replyDelay = 0;
     }
@@ -67,6 +73,7 @@ protected:
     {
         ++asked;
         held << cookie;
+        granted << cookie;
         // As gnome-session and powerdevil do: a program's inhibitors end when it leaves the bus.
         const QString owner = message().service();
         m_owners.insert(cookie, owner);
@@ -128,6 +135,7 @@ public Q_SLOTS:
     }
     void Uninhibit(uint cookie)
     {
+        released << cookie;
         held.remove(cookie);
         m_flagsOf.remove(cookie);
     }
@@ -156,7 +164,11 @@ public Q_SLOTS:
         reasons << reason;
         return grant(++m_next);
     }
-    void UnInhibit(uint cookie) { held.remove(cookie); }
+    void UnInhibit(uint cookie)
+    {
+        released << cookie;
+        held.remove(cookie);
+    }
     bool HasInhibit() { return !held.isEmpty(); }
 };
 
@@ -669,9 +681,17 @@ void TestDesktop::windowKeepsItsSize()
 void TestDesktop::signalsEndTheProgramAsClosingDoes_data()
 {
     QTest::addColumn<int>("signal");
-    QTest::newRow("SIGTERM") << SIGTERM;
-    QTest::newRow("SIGINT") << SIGINT;
-    QTest::newRow("SIGHUP") << SIGHUP;
+    QTest::addColumn<int>("replyDelay"); // of gnome-session's grant
+    QTest::addColumn<int>("busStall"); // ms the bus is stopped for as the program starts
+    QTest::newRow("SIGTERM") << SIGTERM << 0 << 0;
+    QTest::newRow("SIGINT") << SIGINT << 0 << 0;
+    QTest::newRow("SIGHUP") << SIGHUP << 0 << 0;
+    // The grant comes after the window has gone, within the program's second at exit: it is
+    // released.
+    QTest::newRow("SIGTERM, the grant still owed") << SIGTERM << 600 << 0;
+    // A bus that answers after the window came: Start, pressed before, holds once it
+    // answers, and the launcher follows.
+    QTest::newRow("SIGTERM, the bus 2.5 s late") << SIGTERM << 0 << 2500;
 }
 
 namespace {
@@ -771,27 +791,52 @@ constexpr QPoint StartStop(64, 296);
 void TestDesktop::signalsEndTheProgramAsClosingDoes()
 {
     QFETCH(int, signal);
+    QFETCH(int, replyDelay);
+    QFETCH(int, busStall);
     TOCKALOO_REQUIRE_TOOLS(QStringLiteral("Xvfb"), QStringLiteral("xdotool"));
     offer(SessionManager, true);
+    m_sessionManager.replyDelay = replyDelay;
     ProgramOnX x;
-    QVERIFY2(x.start(m_address), "no window mapped");
     QProcess &program = x.program;
-    x.click(Reset); // 10 seconds
-    x.click(StartStop);
-    QTRY_VERIFY(m_sessionManager.IsInhibited(4));
-    QCOMPARE(m_sessionManager.windows.size(), 1);
-    QVERIFY(m_sessionManager.windows.first() != 0);
-    QTRY_VERIFY(!m_launcher.updates.isEmpty());
-    QCOMPARE(m_launcher.updates.last().value(QStringLiteral("progress-visible")), QVariant(true));
+    if (busStall > 0) {
+        const auto bus = pid_t(m_bus.processId());
+        ::kill(bus, SIGSTOP);
+        const auto resume = qScopeGuard([bus] { ::kill(bus, SIGCONT); });
+        QElapsedTimer stalled;
+        stalled.start();
+        QVERIFY2(x.start(m_address), "no window mapped");
+        x.click(Reset);
+        x.click(StartStop);
+        QVERIFY2(stalled.elapsed() < busStall, "the window waited for the bus");
+        QTest::qWait(int(busStall - stalled.elapsed()));
+    } else {
+        QVERIFY2(x.start(m_address), "no window mapped");
+        x.click(Reset); // 10 seconds
+        x.click(StartStop);
+    }
+    if (replyDelay > 0) {
+        QTRY_COMPARE(m_sessionManager.asked, 1);
+    } else {
+        QTRY_VERIFY(m_sessionManager.IsInhibited(4));
+        QCOMPARE(m_sessionManager.windows.size(), 1);
+        QVERIFY(m_sessionManager.windows.first() != 0);
+        QTRY_VERIFY(!m_launcher.updates.isEmpty());
+        QCOMPARE(m_launcher.updates.last().value(QStringLiteral("progress-visible")),
+                 QVariant(true));
+    }
 
     QElapsedTimer clock;
     clock.start();
     ::kill(pid_t(program.processId()), signal);
-    QVERIFY(program.waitForFinished(5000));
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    // A stand-in answers from this event loop: nothing here may block it.
+    QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, 5000);
+    QVERIFY2(clock.elapsed() < 1000 + replyDelay, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     QTRY_VERIFY(m_sessionManager.held.isEmpty());
+    // Released by the program, not only dropped as it left the bus.
+    QCOMPARE(m_sessionManager.granted.size(), 1);
+    QTRY_COMPARE(m_sessionManager.released, m_sessionManager.granted);
     QTRY_COMPARE(m_launcher.updates.last(), progressHidden);
     QCOMPARE(programErrors(program.readAllStandardError()), QString());
 }
