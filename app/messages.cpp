@@ -116,8 +116,32 @@ std::mutex &lastWords()
     return *lock;
 }
 
+// Qt's notes from other threads go out under this lock, and none once the last line or the
+// start on X is under way: a note printed between giving standard error back and the end
+// would be a line that is not ours.
+std::mutex &notes()
+{
+    static auto *lock = new std::mutex;
+    return *lock;
+}
+bool noMoreNotes = false;
+
+void passOn(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    std::lock_guard lock(notes());
+    if (!noMoreNotes)
+        previousHandler(type, context, message);
+}
+
+void endNotes()
+{
+    std::lock_guard lock(notes());
+    noMoreNotes = true;
+}
+
 [[noreturn]] void lastLine(const QString &line)
 {
+    endNotes();
     releaseStandardError(false);
     printLine(line);
     std::fflush(stderr);
@@ -134,6 +158,7 @@ QString waylandName()
 // again there, as it would have had the probe seen it.
 [[noreturn]] void startOnX(const QString &warning)
 {
+    endNotes();
     releaseStandardError(false);
     printLine(warning);
     std::fflush(stderr);
@@ -224,7 +249,7 @@ void platformMessage(QtMsgType type, const QMessageLogContext &context, const QS
         return;
     }
     if (type != QtFatalMsg) {
-        previousHandler(type, context, message);
+        passOn(type, context, message);
         return;
     }
     lastWords().lock();
@@ -255,7 +280,7 @@ void runningMessage(QtMsgType type, const QMessageLogContext &context, const QSt
         lostDisplay(message);
     if (isRuntimeFolderComplaint(message))
         return;
-    previousHandler(type, context, message);
+    passOn(type, context, message);
 }
 
 // A compositor that answered the probe and then says nothing to Qt: after Probe::Limit, one

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 // Every test program takes the user's language as the program does (English under the
@@ -209,6 +210,10 @@ void acceptUntil(int listening, const std::atomic<bool> &stop,
 
 QByteArray startSessionBus(QProcess &daemon)
 {
+    // A session of its own: a test that stops the daemon (SIGSTOP) must find it still stopped
+    // when another process of the test's process group ends and the kernel wakes a stopped,
+    // orphaned group with SIGCONT.
+    daemon.setChildProcessModifier([] { ::setsid(); });
     daemon.start(QStringLiteral("dbus-daemon"),
                  privateBusArguments() + QStringList { QStringLiteral("--print-address=1") });
     if (!daemon.waitForReadyRead(5000))

@@ -55,7 +55,11 @@ bool PrivateXServer::start()
         return false;
     m_server.setStandardOutputFile(QProcess::nullDevice());
     m_server.setStandardErrorFile(QProcess::nullDevice());
-    m_server.setChildProcessModifier([&pipe] { ::close(pipe[0]); });
+    // A session of its own, as for every server a test may stop (see startSessionBus).
+    m_server.setChildProcessModifier([&pipe] {
+        ::close(pipe[0]);
+        ::setsid();
+    });
     m_server.start(QStringLiteral("Xvfb"),
                    { QStringLiteral("-displayfd"), QString::number(pipe[1]),
                      QStringLiteral("-nolisten"), QStringLiteral("tcp"),
@@ -100,6 +104,7 @@ bool HeadlessWeston::start()
     m_server.setProcessEnvironment(environment);
     m_server.setStandardOutputFile(QProcess::nullDevice());
     m_server.setStandardErrorFile(m_runtime.filePath(QStringLiteral("weston.log")));
+    m_server.setChildProcessModifier([] { ::setsid(); });
     m_server.start(QStringLiteral("weston"),
                    { QStringLiteral("--backend=headless-backend.so"),
                      QStringLiteral("--socket=") + m_socket, QStringLiteral("--idle-time=0") });
