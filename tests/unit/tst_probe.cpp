@@ -19,6 +19,7 @@
 #include <thread>
 
 #include <arpa/inet.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -255,6 +256,20 @@ void TestProbe::target()
         QCOMPARE(target.name, name);
 }
 
+namespace {
+bool localhostResolves()
+{
+    addrinfo hints {};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo *found = nullptr;
+    if (getaddrinfo("localhost", nullptr, &hints, &found) != 0)
+        return false;
+    freeaddrinfo(found);
+    return true;
+}
+} // namespace
+
 void TestProbe::probeBus_data()
 {
     QTest::addColumn<QByteArray>("address"); // with @NAME@ for this test's servers
@@ -330,6 +345,12 @@ void TestProbe::probeBus()
             .replace("@NONCE@", QByteArray::number(m_tcpNonce->port()))
             .replace("@REFUSED@", "1");
     };
+    // A build root may have no /etc/hosts: there "localhost" is a name the resolver does not
+    // know, which the probe gives up on as libdbus would.
+    if (address.contains("host=localhost") && !localhostResolves()) {
+        answer = int(Probe::Answer::Unreachable);
+        vetted.clear();
+    }
     const BusProbe::Verdict verdict = BusProbe::probe(
         fill(address), m_folder.filePath(QStringLiteral("runtime")).toLocal8Bit(), limit);
     QCOMPARE(int(verdict.answer), answer);
