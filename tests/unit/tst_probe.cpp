@@ -92,6 +92,9 @@ private:
                 }
             }
             if (m_mode != Mode::Closing) {
+                // A bus reads the first line before it answers; one that answered and closed
+                // first would fail the client's send at random.
+                readLine(client);
                 QThread::msleep(ulong(m_delay));
                 const char answer[] = "REJECTED EXTERNAL\r\n";
                 [[maybe_unused]] const ssize_t sent =
@@ -99,6 +102,16 @@ private:
             }
             ::close(client);
         });
+    }
+
+    static void readLine(int client)
+    {
+        pollfd wait { client, POLLIN, 0 };
+        QByteArray line;
+        char byte = 0;
+        while (!line.endsWith("\r\n") && ::poll(&wait, 1, 5000) > 0
+               && ::recv(client, &byte, 1, 0) == 1)
+            line += byte;
     }
 
     Mode m_mode;
