@@ -16,7 +16,10 @@ private_x_children=()
 start_private_x() {
     local folder=$1 screen=${2:-1024x768x24} wm=${3:-} display=""
     # -displayfd: Xvfb takes the first free display, sockets in every namespace included,
-    # and writes its number once it accepts connections.
+    # and writes its number once it accepts connections. The file is emptied here, not by
+    # the background job's redirection, which may come after the first read below: an
+    # earlier server's number would be read.
+    : >"$folder/x-display"
     Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$folder/x-display" >/dev/null 2>&1 &
     private_x_pids+=($!)
     for _ in $(seq 200); do
@@ -37,6 +40,7 @@ start_private_x() {
         private_x_pids+=($!)
         for _ in $(seq 200); do
             xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && return 0
+            private_wm_running || break
             sleep 0.05
         done
         echo "openbox did not start"
