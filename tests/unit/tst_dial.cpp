@@ -292,10 +292,9 @@ void TestDial::everyCopyPathGivesThePlainPixels()
     QFETCH(QPoint, shift);
     QFETCH(double, angle);
 
-    QImage picture = dialMaster(scale);
-    if (size > 0)
-        picture = picture.copy(0, 0, size, size);
-    picture = picture.convertToFormat(QImage::Format_RGB32);
+    const QImage master = dialMaster(scale);
+    const QImage picture =
+        (size > 0 ? master.copy(0, 0, size, size) : master).convertToFormat(QImage::Format_RGB32);
     DialCornerArray corners { QPoint(0, 0), QPoint(picture.width(), 0),
                               QPoint(0, picture.height()) };
     for (QPoint &corner : corners)
