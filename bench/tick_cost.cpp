@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The cost of one tick: RotateDial at a few angles next to a memcpy of the same image, the
-// floor for touching every pixel once; a whole tick of the real window, its repaint
+// floor for touching every pixel once, and its plain loop, which processors without AVX2
+// take; a whole tick of the real window, its repaint
 // included, next to a bare window that rewrites one label.
 //
 //   tockaloo-bench-tick [Google Benchmark's options]   times them
@@ -52,6 +53,21 @@ void rotateDial(benchmark::State &state, double angle, int scale)
         benchmark::DoNotOptimize(destination.image().bits());
         RotateDial(destination, source, angle, corners);
         benchmark::DoNotOptimize(destination.image().constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+// The turn alone, without RotateDial's corners, along one path of copyToParallelogram.
+void copyPath(benchmark::State &state, DialCopyPath path, double angle)
+{
+    const QImage source = dialPicture(1).convertToFormat(QImage::Format_RGB32);
+    QImage destination = source.copy();
+    DialCornerArray corners { QPoint(0, 0), QPoint(source.width(), 0), QPoint(0, source.height()) };
+    for (QPoint &corner : corners)
+        RotatePoint(source.width() / 2, source.height() / 2, corner, angle);
+    for (auto _ : state) {
+        copyToParallelogram(destination, corners, source, path);
+        benchmark::DoNotOptimize(destination.constBits());
         benchmark::ClobberMemory();
     }
 }
@@ -197,6 +213,9 @@ int main(int argc, char *argv[])
     benchmark::RegisterBenchmark("RotateDial/eighth", rotateDial, FullTurn / 8, 1);
     benchmark::RegisterBenchmark("RotateDial/quarter", rotateDial, FullTurn / 4, 1);
     benchmark::RegisterBenchmark("RotateDial/59 seconds", rotateDial, FullTurn * 59 / 60, 1);
+    benchmark::RegisterBenchmark("copy plain/one second", copyPath, DialCopyPath::Plain,
+                                 FullTurn / 60);
+    benchmark::RegisterBenchmark("copy plain/eighth", copyPath, DialCopyPath::Plain, FullTurn / 8);
     benchmark::RegisterBenchmark("memcpy 2x", memcpyFloor, 2);
     benchmark::RegisterBenchmark("RotateDial 2x/eighth", rotateDial, FullTurn / 8, 2);
     benchmark::RegisterBenchmark("RotateDial 2x/one second", rotateDial, FullTurn / 60, 2);

@@ -10,6 +10,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define TOCKALOO_GATHER 1
+#endif
 
 QPoint RotatePoint(qint32 cx, qint32 cy, QPoint &point, double angle)
 {
@@ -63,7 +69,9 @@ qint64 floorDiv(qint64 a, qint64 b)
 // or above width + 1 for "after it".
 qint64 firstAtLeast(qint64 start, qint64 step, double inverseStep, qint64 limit, qint64 width)
 {
-    const double estimate = std::ceil(double(limit - start) * inverseStep);
+    // Truncated, not rounded up: the loops below make it exact, and std::ceil is a call into
+    // libm on the baseline x86-64, at four per row a good part of a turn.
+    const double estimate = double(limit - start) * inverseStep;
     if (estimate < -1)
         return -1;
     if (estimate > double(width) + 1)
@@ -100,53 +108,180 @@ void narrowSpan(qint64 start, qint64 step, double inverseStep, qint64 end, qint6
 constexpr int FractionBits = 32;
 constexpr qint64 One = qint64(1) << FractionBits;
 
-// One run of a row: out[i] takes the source pixel at (u + i du, v + i dv), in fixed point.
-void copyRun(quint32 *out, qint64 count, const quint32 *source, qsizetype stride, qint64 u,
-             qint64 v, qint64 du, qint64 dv)
+// The walk over the destination: u and v, the source column and row in 32.32 fixed point, at
+// the first pixel of the first row, their steps along a row and down a column, and the
+// bounds that narrow each row to the pixels inside the parallelogram.
+struct Walk
 {
+    const quint32 *source = nullptr;
+    qsizetype sourceStride = 0; // in pixels
+    uchar *destination = nullptr;
+    qsizetype destinationStride = 0; // in bytes
+    qint64 width = 0, height = 0; // of the destination
+    qint64 u = 0, v = 0, du = 0, dv = 0, duRow = 0, dvRow = 0;
+    qint64 uEnd = 0, vEnd = 0;
+    double inverseDu = 0, inverseDv = 0;
+};
+
+// One row's pixels inside the parallelogram: out[i] for i < count takes the source pixel at
+// (u + i du, v + i dv).
+struct Run
+{
+    quint32 *out = nullptr;
+    qint64 count = 0;
+    qint64 u = 0, v = 0;
+};
+
+Run rowRun(const Walk &walk, qint64 y)
+{
+    const qint64 uRow = walk.u + y * walk.duRow, vRow = walk.v + y * walk.dvRow;
+    qint64 from = 0, to = walk.width;
+    narrowSpan(uRow, walk.du, walk.inverseDu, walk.uEnd, walk.width, from, to);
+    narrowSpan(vRow, walk.dv, walk.inverseDv, walk.vEnd, walk.width, from, to);
+    if (from >= to)
+        return {};
+    auto *row = reinterpret_cast<quint32 *>(walk.destination + y * walk.destinationStride);
+    return { row + from, to - from, uRow + from * walk.du, vRow + from * walk.dv };
+}
+
+// Inside a run both coordinates lie in the source, so their fixed point splits into a
+// whole and a fraction of 32 bits each, and the source offset v * stride + u fits 32 bits:
+// a step adds the fractions, and a fraction that wraps carries one into the offset (a row's
+// stride for v). The AVX2 path walks eight pixels of a run so, in 32-bit lanes.
+quint32 whole(qint64 value)
+{
+    return quint32(quint64(value) >> FractionBits);
+}
+
+quint32 fraction(qint64 value)
+{
+    return quint32(value);
+}
+
+// One run a pixel at a time, from the pixel at (u, v).
+void copyRunPlain(const Walk &walk, quint32 *out, qint64 count, qint64 u, qint64 v)
+{
+    const quint32 stride = quint32(walk.sourceStride);
+    const quint32 duFraction = fraction(walk.du), dvFraction = fraction(walk.dv);
+    const quint32 offsetStep = whole(walk.du) + whole(walk.dv) * stride;
+    quint32 uFraction = fraction(u), vFraction = fraction(v);
+    quint32 offset = whole(u) + whole(v) * stride;
     for (qint64 i = 0; i < count; ++i) {
-        out[i] = source[(v >> FractionBits) * stride + (u >> FractionBits)];
-        u += du;
-        v += dv;
+        out[i] = walk.source[offset];
+        uFraction += duFraction;
+        vFraction += dvFraction;
+        offset +=
+            offsetStep + (uFraction < duFraction ? 1 : 0) + (vFraction < dvFraction ? stride : 0);
     }
 }
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#define TOCKALOO_GATHER 1
-// The same, four pixels at a time with AVX2's gather: the processor fetches the four source
-// pixels of one step in one instruction, which the scalar loop spends a load and an index on
-// each.
-__attribute__((target("avx2"))) void copyRunGather(quint32 *out, qint64 count,
-                                                   const quint32 *source, qsizetype stride,
-                                                   qint64 u, qint64 v, qint64 du, qint64 dv)
+void copyRowsPlain(const Walk &walk)
 {
-    qint64 i = 0;
-    if (count >= 4) {
-        __m256i us = _mm256_setr_epi64x(u, u + du, u + 2 * du, u + 3 * du);
-        __m256i vs = _mm256_setr_epi64x(v, v + dv, v + 2 * dv, v + 3 * dv);
-        const __m256i uStep = _mm256_set1_epi64x(4 * du);
-        const __m256i vStep = _mm256_set1_epi64x(4 * dv);
-        const __m256i rowLength = _mm256_set1_epi64x(stride);
-        for (; i + 4 <= count; i += 4) {
-            const __m256i column = _mm256_srli_epi64(us, FractionBits);
-            const __m256i row = _mm256_srli_epi64(vs, FractionBits);
-            const __m256i index = _mm256_add_epi64(_mm256_mul_epu32(row, rowLength), column);
-            const __m128i pixels =
-                _mm256_i64gather_epi32(reinterpret_cast<const int *>(source), index, 4);
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), pixels);
-            us = _mm256_add_epi64(us, uStep);
-            vs = _mm256_add_epi64(vs, vStep);
-        }
+    for (qint64 y = 0; y < walk.height; ++y) {
+        const Run run = rowRun(walk, y);
+        copyRunPlain(walk, run.out, run.count, run.u, run.v);
     }
-    copyRun(out + i, count - i, source, stride, u + i * du, v + i * dv, du, dv);
+}
+
+#ifdef TOCKALOO_GATHER
+
+// The lanes' start, lane k at (u + k du, v + k dv), and the step of all lanes by their count.
+struct LaneSteps
+{
+    static constexpr int Lanes = 8;
+    alignas(32) quint32 uFraction[Lanes];
+    alignas(32) quint32 vFraction[Lanes];
+    alignas(32) quint32 offset[Lanes];
+    quint32 uStepFraction, vStepFraction, offsetStep;
+
+    explicit LaneSteps(const Walk &walk)
+    {
+        const quint32 stride = quint32(walk.sourceStride);
+        for (int k = 0; k < Lanes; ++k) {
+            uFraction[k] = fraction(k * walk.du);
+            vFraction[k] = fraction(k * walk.dv);
+            offset[k] = whole(k * walk.du) + whole(k * walk.dv) * stride;
+        }
+        uStepFraction = fraction(Lanes * walk.du);
+        vStepFraction = fraction(Lanes * walk.dv);
+        offsetStep = whole(Lanes * walk.du) + whole(Lanes * walk.dv) * stride;
+    }
+};
+
+// Eight pixels a step with AVX2's gather, which fetches them in one instruction. AVX2 has
+// no unsigned compare, so the fractions are kept with their top bit flipped, where a signed
+// compare tells the wrap. (AVX-512's sixteen-lane gather was no faster on Zen 4: it costs
+// the processor about what two of these do.)
+__attribute__((target("avx2"))) void copyRowsAvx2(const Walk &walk)
+{
+    const LaneSteps steps(walk);
+    const __m256i top = _mm256_set1_epi32(std::numeric_limits<int>::min());
+    const __m256i laneU = _mm256_load_si256(reinterpret_cast<const __m256i *>(steps.uFraction));
+    const __m256i laneV = _mm256_load_si256(reinterpret_cast<const __m256i *>(steps.vFraction));
+    const __m256i laneUFlipped = _mm256_xor_si256(laneU, top);
+    const __m256i laneVFlipped = _mm256_xor_si256(laneV, top);
+    const __m256i laneOffset = _mm256_load_si256(reinterpret_cast<const __m256i *>(steps.offset));
+    const __m256i uStep = _mm256_set1_epi32(int(steps.uStepFraction));
+    const __m256i vStep = _mm256_set1_epi32(int(steps.vStepFraction));
+    const __m256i uStepFlipped = _mm256_xor_si256(uStep, top);
+    const __m256i vStepFlipped = _mm256_xor_si256(vStep, top);
+    const __m256i offsetStep = _mm256_set1_epi32(int(steps.offsetStep));
+    const quint32 stride = quint32(walk.sourceStride);
+    const __m256i rowStep = _mm256_set1_epi32(int(stride));
+    const auto *source = reinterpret_cast<const int *>(walk.source);
+
+    for (qint64 y = 0; y < walk.height; ++y) {
+        const Run run = rowRun(walk, y);
+        qint64 i = 0;
+        if (run.count >= 8) {
+            // A carry shows as -1 in its lane: subtracted for u, a row's stride added for v.
+            __m256i u =
+                _mm256_add_epi32(_mm256_set1_epi32(int(fraction(run.u) ^ 0x80000000u)), laneU);
+            __m256i v =
+                _mm256_add_epi32(_mm256_set1_epi32(int(fraction(run.v) ^ 0x80000000u)), laneV);
+            __m256i offset = _mm256_add_epi32(
+                _mm256_set1_epi32(int(whole(run.u) + whole(run.v) * stride)), laneOffset);
+            offset = _mm256_sub_epi32(offset, _mm256_cmpgt_epi32(laneUFlipped, u));
+            offset = _mm256_add_epi32(
+                offset, _mm256_and_si256(_mm256_cmpgt_epi32(laneVFlipped, v), rowStep));
+            for (; i + 8 <= run.count; i += 8) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i *>(run.out + i),
+                                    _mm256_i32gather_epi32(source, offset, 4));
+                u = _mm256_add_epi32(u, uStep);
+                v = _mm256_add_epi32(v, vStep);
+                offset = _mm256_add_epi32(offset, offsetStep);
+                offset = _mm256_sub_epi32(offset, _mm256_cmpgt_epi32(uStepFlipped, u));
+                offset = _mm256_add_epi32(
+                    offset, _mm256_and_si256(_mm256_cmpgt_epi32(vStepFlipped, v), rowStep));
+            }
+        }
+        // The last few pixels one at a time.
+        copyRunPlain(walk, run.out + i, run.count - i, run.u + i * walk.du, run.v + i * walk.dv);
+    }
 }
 
 #endif
 
 } // namespace
 
+QList<DialCopyPath> dialCopyPaths()
+{
+    QList<DialCopyPath> paths { DialCopyPath::Plain };
+#ifdef TOCKALOO_GATHER
+    if (__builtin_cpu_supports("avx2"))
+        paths.append(DialCopyPath::Avx2);
+#endif
+    return paths;
+}
+
 void copyToParallelogram(QImage &destination, const DialCornerArray &corners, const QImage &source)
+{
+    static const DialCopyPath best = dialCopyPaths().constLast();
+    copyToParallelogram(destination, corners, source, best);
+}
+
+void copyToParallelogram(QImage &destination, const DialCornerArray &corners, const QImage &source,
+                         DialCopyPath path)
 {
     if (source.isNull() || destination.isNull())
         return;
@@ -200,15 +335,21 @@ void copyToParallelogram(QImage &destination, const DialCornerArray &corners, co
         const qint64 rest = numerator - whole * denominator;
         return whole * One + rest * One / denominator;
     };
-    const qint64 du = fixedPoint(uStep), dv = fixedPoint(vStep);
-    const qint64 duRow = fixedPoint(uRowStep), dvRow = fixedPoint(vRowStep);
-    qint64 uRow = fixedPoint(uAtOrigin) + raise;
-    qint64 vRow = fixedPoint(vAtOrigin) + raise;
     // Inside the parallelogram: 0 <= u < W and 0 <= v < H, which the fixed point tells
     // exactly, as its integer part is exact.
-    const qint64 uEnd = width * One, vEnd = height * One;
-    const double inverseDu = du == 0 ? 0 : 1.0 / double(du);
-    const double inverseDv = dv == 0 ? 0 : 1.0 / double(dv);
+    Walk walk;
+    walk.width = destinationWidth;
+    walk.height = destinationHeight;
+    walk.u = fixedPoint(uAtOrigin) + raise;
+    walk.v = fixedPoint(vAtOrigin) + raise;
+    walk.du = fixedPoint(uStep);
+    walk.dv = fixedPoint(vStep);
+    walk.duRow = fixedPoint(uRowStep);
+    walk.dvRow = fixedPoint(vRowStep);
+    walk.uEnd = width * One;
+    walk.vEnd = height * One;
+    walk.inverseDu = walk.du == 0 ? 0 : 1.0 / double(walk.du);
+    walk.inverseDv = walk.dv == 0 ? 0 : 1.0 / double(walk.dv);
 
     const auto *sourceBits = reinterpret_cast<const quint32 *>(picture.constBits());
     const qsizetype sourceStride = picture.bytesPerLine() / 4;
@@ -227,22 +368,18 @@ void copyToParallelogram(QImage &destination, const DialCornerArray &corners, co
         return;
     }
 
+    // Source offsets are 32-bit in every path, as the gathers take them.
+    if (sourceStride * height > std::numeric_limits<qint32>::max())
+        raiseRuntimeError("a dial picture too large to turn");
+    walk.source = sourceBits;
+    walk.sourceStride = sourceStride;
+    walk.destination = destinationBits;
+    walk.destinationStride = destinationStride;
 #ifdef TOCKALOO_GATHER
-    static const bool gather = __builtin_cpu_supports("avx2");
+    if (path == DialCopyPath::Avx2 && __builtin_cpu_supports("avx2"))
+        return copyRowsAvx2(walk);
+#else
+    Q_UNUSED(path);
 #endif
-    for (qint64 y = 0; y < destinationHeight; ++y, uRow += duRow, vRow += dvRow) {
-        qint64 from = 0, to = destinationWidth;
-        narrowSpan(uRow, du, inverseDu, uEnd, destinationWidth, from, to);
-        narrowSpan(vRow, dv, inverseDv, vEnd, destinationWidth, from, to);
-        if (from >= to)
-            continue;
-        auto *row = reinterpret_cast<quint32 *>(destinationBits + y * destinationStride);
-        const qint64 u = uRow + from * du, v = vRow + from * dv;
-#ifdef TOCKALOO_GATHER
-        if (gather)
-            copyRunGather(row + from, to - from, sourceBits, sourceStride, u, v, du, dv);
-        else
-#endif
-            copyRun(row + from, to - from, sourceBits, sourceStride, u, v, du, dv);
-    }
+    copyRowsPlain(walk);
 }

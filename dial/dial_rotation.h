@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QList>
 #include <QPoint>
 
 #include <array>
@@ -28,3 +29,14 @@ void RotateDial(DialSurface &destination, const DialSurface &source, double angl
 // smoothing, only pixels inside the parallelogram are written, and whatever falls outside
 // destination is clipped.
 void copyToParallelogram(QImage &destination, const DialCornerArray &corners, const QImage &source);
+
+// The ways copyToParallelogram can walk a turned picture, all giving the same pixels: one
+// pixel at a time, or eight at a time with AVX2's gather.
+enum class DialCopyPath { Plain, Avx2 };
+
+// The paths this processor can take, Plain first; copyToParallelogram takes the last.
+QList<DialCopyPath> dialCopyPaths();
+
+// copyToParallelogram along the given path, or the plain one where the processor lacks it.
+void copyToParallelogram(QImage &destination, const DialCornerArray &corners, const QImage &source,
+                         DialCopyPath path);

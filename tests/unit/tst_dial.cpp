@@ -53,6 +53,8 @@ private Q_SLOTS:
     void drawingsDoNotAccumulateAndLeaveTheSourceAlone();
     void turnedPixelsAreTheNearestSamples_data();
     void turnedPixelsAreTheNearestSamples();
+    void everyCopyPathGivesThePlainPixels_data();
+    void everyCopyPathGivesThePlainPixels();
     void aTurnIsDrawnAgainOnceEitherPictureChanged();
     void faultEndsTheProgram_data();
     void faultEndsTheProgram();
@@ -254,6 +256,62 @@ void TestDial::turnedPixelsAreTheNearestSamples()
         }
     }
     QCOMPARE(destination.image(), expected);
+}
+
+void TestDial::everyCopyPathGivesThePlainPixels_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("size"); // 0: the whole picture
+    QTest::addColumn<QPoint>("shift"); // of the turned corners, to clip the turn at an edge
+    QTest::addColumn<double>("angle");
+
+    // Every 7 minutes' worth of minutes mode (every degree and a half, off the whole
+    // seconds), both senses, the pictures of every pixel ratio, an odd size, and turns
+    // moved partly off the destination.
+    for (int step = 0; step <= 240; ++step)
+        QTest::addRow("1x, %d / 240 turn and a bit", step)
+            << 1 << 0 << QPoint() << FullTurn * (step + 7 / 60.0) / 240;
+    QTest::newRow("1x, negative") << 1 << 0 << QPoint() << -1.0;
+    QTest::newRow("odd size, seventh") << 1 << 217 << QPoint() << FullTurn / 7;
+    QTest::newRow("odd size, 13 s") << 1 << 217 << QPoint() << FullTurn * 13 / 60;
+    QTest::newRow("clipped left and up") << 1 << 0 << QPoint(-90, -40) << FullTurn / 11;
+    QTest::newRow("clipped right and down") << 1 << 0 << QPoint(70, 150) << FullTurn * 3 / 5;
+    for (int scale : { 2, 3 }) {
+        QTest::addRow("%dx, one second", scale) << scale << 0 << QPoint() << FullTurn / 60;
+        QTest::addRow("%dx, 23 s", scale) << scale << 0 << QPoint() << FullTurn * 23 / 60;
+        QTest::addRow("%dx, 44 s", scale) << scale << 0 << QPoint() << FullTurn * 44 / 60;
+    }
+}
+
+// The turn takes the fastest path this processor has; each other one it has must give the
+// same pixels as the plain loop, so a path another processor would pick is checked here too.
+void TestDial::everyCopyPathGivesThePlainPixels()
+{
+    QFETCH(int, scale);
+    QFETCH(int, size);
+    QFETCH(QPoint, shift);
+    QFETCH(double, angle);
+
+    const QImage master = dialMaster(scale);
+    const QImage picture =
+        (size > 0 ? master.copy(0, 0, size, size) : master).convertToFormat(QImage::Format_RGB32);
+    DialCornerArray corners { QPoint(0, 0), QPoint(picture.width(), 0),
+                              QPoint(0, picture.height()) };
+    for (QPoint &corner : corners)
+        corner = RotatePoint(picture.width() / 2, picture.height() / 2, corner, angle) + shift;
+
+    QImage plain(picture.size(), QImage::Format_RGB32);
+    plain.fill(Qt::magenta);
+    const QImage start = plain.copy();
+    copyToParallelogram(plain, corners, picture, DialCopyPath::Plain);
+    QVERIFY(plain != start);
+    const QList<DialCopyPath> paths = dialCopyPaths();
+    QCOMPARE(paths.constFirst(), DialCopyPath::Plain);
+    for (const DialCopyPath path : paths) {
+        QImage turned = start.copy();
+        copyToParallelogram(turned, corners, picture, path);
+        QVERIFY2(turned == plain, qPrintable(QStringLiteral("path %1").arg(int(path))));
+    }
 }
 
 // RotateDial skips a turn its destination already holds; any change to either picture since
