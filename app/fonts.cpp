@@ -13,6 +13,9 @@
 #include <QLocale>
 #include <QString>
 
+#include <system_error>
+#include <thread>
+
 namespace Startup {
 
 namespace {
@@ -43,6 +46,12 @@ Script scriptOf(const QString &language)
     }
 }
 
+std::jthread &fontReader()
+{
+    static std::jthread reader;
+    return reader;
+}
+
 } // namespace
 
 void chooseFontLanguage()
@@ -59,10 +68,25 @@ void chooseFontLanguage()
     qputenv("FC_LANG", languages);
 }
 
+void readFontsAhead()
+{
+    // fontconfig's configuration and caches are the longest part of start-up before the
+    // window. Qt reads its font database under a lock of its own, on any thread: read
+    // beside the bus's start and the window's first controls, the window's first text waits
+    // only for what is left of it.
+    try {
+        fontReader() = std::jthread([] { QFontDatabase::families(); });
+    } catch (const std::system_error &) {
+        // Then it is read when first asked for.
+    }
+}
+
 void checkFonts()
 {
-    // The font database is read once the window draws anyway; asking it for a writing
-    // system's families costs no more.
+    if (fontReader().joinable())
+        fontReader().join();
+    // Asked once the window's controls have read the font database and loaded Arial, for
+    // their own texts: it costs no more.
     const Script script = scriptOf(Language::current());
     const char *missing = nullptr;
     if (script.writingSystem != QFontDatabase::Latin

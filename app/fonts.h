@@ -12,8 +12,12 @@ namespace Startup {
 // the catalogue's.
 void chooseFontLanguage();
 
-// Once the application exists: one warning line, naming the package to install, when no
-// font can draw the window's texts.
+// Once the application exists: the font database is read on a thread of its own, beside the
+// rest of start-up.
+void readFontsAhead();
+
+// Once the window's controls exist, before it shows: one warning line, naming the package to
+// install, when no font can draw the window's texts.
 void checkFonts();
 
 } // namespace Startup

@@ -39,17 +39,21 @@ int main(int argc, char *argv[])
     int qtArgc = int(qtArgv.size() - 1);
     Startup::PlatformGuard guard(argv);
     QApplication app(qtArgc, qtArgv.data());
+    // Qt's platform has taken, and cleared, the variables it takes: from here start-up
+    // changes none while fontconfig reads them.
+    Startup::readFontsAhead();
     guard.platformStarted();
     Language::install();
 
     QApplication::setApplicationName(QStringLiteral("Tockaloo"));
     QApplication::setApplicationVersion(QStringLiteral(TOCKALOO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(TOCKALOO_APP_ID));
-    Startup::checkFonts();
 
     int status = 0;
     {
         Form1 window;
+        // Before the window shows, once its controls have been made beside the font reading.
+        Startup::checkFonts();
         X11Window::quitWhenDestroyedFromOutside(window);
         Startup::closeOnSignals(window);
         window.show();

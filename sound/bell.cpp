@@ -4,16 +4,14 @@
 #include "sound/bell.h"
 
 #include "sound/bell_queue.h"
-#include "sound/bell_worker.h"
+#include "sound/sound_module.h"
 
 #include <QApplication>
+#include <QLibrary>
 #include <QTimer>
-
-#include <alsa/asoundlib.h>
 
 #include <atomic>
 #include <cstdio>
-#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -21,9 +19,14 @@ namespace {
 
 std::atomic<bool> leftBehind { false };
 
-// Without a sound card ALSA prints its lookup failures on standard error; a timer with no
-// sound should stay quiet and fall back instead.
-void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) { }
+// The worker and the sound libraries it uses (libpulse, libsndfile and its codecs, ALSA) are
+// a module of their own, loaded by the worker at the first request: none of them is loaded
+// at exec, nor on the window's thread. Installed, and in the build tree alike, it lies at
+// the same place from the program's folder.
+QString soundModulePath()
+{
+    return QCoreApplication::applicationDirPath() + u'/' + QLatin1String(TOCKALOO_SOUND_MODULE);
+}
 
 } // namespace
 
@@ -33,10 +36,14 @@ Bell::Bell(StreamAt streamAt, QObject *parent)
 {
     m_queue->setTold([this](bool heard, Sound sound) { finishRing(heard, sound); });
     try {
-        std::thread([queue = m_queue, streamAt] {
-            {
-                BellWorker worker(queue, streamAt);
-                worker.run();
+        std::thread([queue = m_queue, streamAt, path = soundModulePath()] {
+            if (queue->waitForWork()) {
+                // A module that does not load leaves every ring to the watchdog: the
+                // windowing system's bell.
+                QLibrary module(path);
+                if (const auto run = reinterpret_cast<SoundModule::RunWorker>(
+                        module.resolve(SoundModule::RunWorkerName)))
+                    run(queue, streamAt);
             }
             queue->finished();
         }).detach();
@@ -105,11 +112,9 @@ bool Bell::workerLeftBehind()
 
 void Bell::quietSoundLibraries()
 {
-    static std::once_flag alsa;
-    std::call_once(alsa, [] { snd_lib_error_set_handler(&ignoreAlsaError); });
     // libpulse writes its errors (an unusable runtime folder, a failed mmap) to standard
     // error; sent to the journal they stay out of the terminal. A user who chose where
-    // libpulse logs keeps that.
+    // libpulse logs keeps that. ALSA's the worker keeps quiet itself.
     for (const char *name : { "PULSE_LOG", "PULSE_LOG_LEVEL", "PULSE_LOG_SYSLOG",
                               "PULSE_LOG_JOURNAL", "PULSE_LOG_FILE" })
         if (qEnvironmentVariableIsSet(name))

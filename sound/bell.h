@@ -60,7 +60,7 @@ public:
     void silence();
 
     // Keeps the sound libraries from printing on standard error. Call before any thread
-    // starts: it sets environment variables and ALSA's process-wide error handler.
+    // starts: it sets environment variables.
     static void quietSoundLibraries();
     // True when a Bell's worker was still busy when its Bell went: the program must then
     // end with _exit, never running static destructors beside it.

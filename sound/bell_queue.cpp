@@ -5,11 +5,9 @@
 
 #include <QCoreApplication>
 
-#include <pulse/mainloop.h>
-
 void BellQueue::post(Kind kind, quint64 ring)
 {
-    std::shared_ptr<pa_mainloop> loop;
+    std::shared_ptr<Waker> waker;
     {
         std::lock_guard lock(m_mutex);
         if (m_quit)
@@ -20,43 +18,44 @@ void BellQueue::post(Kind kind, quint64 ring)
             m_book.silence();
         m_requests.push_back({ kind, ring, Clock::now() });
         m_woken = true;
-        loop = m_loop;
+        waker = m_waker;
     }
-    wake(std::move(loop));
+    wake(std::move(waker));
 }
 
 bool BellQueue::takeOver(quint64 ring)
 {
-    std::shared_ptr<pa_mainloop> loop;
+    std::shared_ptr<Waker> waker;
     {
         std::lock_guard lock(m_mutex);
         if (!m_book.takeOver(ring))
             return false;
         m_woken = true;
-        loop = m_loop;
+        waker = m_waker;
     }
-    wake(std::move(loop));
+    wake(std::move(waker));
     return true;
 }
 
 void BellQueue::quit()
 {
-    std::shared_ptr<pa_mainloop> loop;
+    std::shared_ptr<Waker> waker;
     {
         std::lock_guard lock(m_mutex);
         m_quit = true;
         m_requests.clear();
-        loop = m_loop;
+        waker = m_waker;
     }
-    wake(std::move(loop));
+    wake(std::move(waker));
 }
 
-// The loop is kept alive by the copy taken under the lock: the worker may let go of it
-// meanwhile, and the last owner frees it.
-void BellQueue::wake(std::shared_ptr<pa_mainloop> loop)
+// The waker, and the loop it holds, are kept alive by the copy taken under the lock: the
+// worker may let go of them meanwhile, and the last owner frees them.
+void BellQueue::wake(std::shared_ptr<Waker> waker)
 {
-    if (loop)
-        pa_mainloop_wakeup(loop.get());
+    m_workCondition.notify_all();
+    if (waker)
+        waker->wake();
 }
 
 bool BellQueue::waitUntilFinished(std::chrono::milliseconds timeout)
@@ -65,10 +64,17 @@ bool BellQueue::waitUntilFinished(std::chrono::milliseconds timeout)
     return m_finishedCondition.wait_for(lock, timeout, [this] { return m_finished; });
 }
 
-void BellQueue::setLoop(std::shared_ptr<pa_mainloop> loop)
+bool BellQueue::waitForWork()
+{
+    std::unique_lock lock(m_mutex);
+    m_workCondition.wait(lock, [this] { return m_quit || m_woken; });
+    return !m_quit;
+}
+
+void BellQueue::setWaker(std::shared_ptr<Waker> waker)
 {
     std::lock_guard lock(m_mutex);
-    m_loop = std::move(loop);
+    m_waker = std::move(waker);
 }
 
 std::optional<std::deque<BellQueue::Request>> BellQueue::take()

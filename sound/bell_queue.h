@@ -14,8 +14,6 @@
 #include <mutex>
 #include <optional>
 
-struct pa_mainloop;
-
 // What the window's thread and the bell's worker share: the requests in order, the ring book,
 // the worker's main loop to wake. One lock guards it, and no call out of this class (into the
 // sound libraries, Qt or any I/O) is made under it, so neither side ever waits for the other's
@@ -33,6 +31,13 @@ public:
     };
     // On the window's thread: the worker's ring is over, and was heard or not.
     using Told = std::function<void(bool heard, Bell::Sound sound)>;
+    // Wakes the worker's loop: the worker's sound library gives it, once the worker has a loop.
+    class Waker
+    {
+    public:
+        virtual ~Waker() = default;
+        virtual void wake() = 0;
+    };
 
     // --- the window's side ----------------------------------------------------------------
 
@@ -48,8 +53,11 @@ public:
 
     // --- the worker's side ----------------------------------------------------------------
 
-    // The loop that post() wakes, or none.
-    void setLoop(std::shared_ptr<pa_mainloop> loop);
+    // Until the first request, or the quit: false once quit. The worker loads the sound
+    // libraries only then.
+    bool waitForWork();
+    // What post() wakes besides, or none.
+    void setWaker(std::shared_ptr<Waker> waker);
     // The requests posted since the last take; none once quit.
     std::optional<std::deque<Request>> take();
     // Whether anything was posted or taken over since the last take.
@@ -66,13 +74,14 @@ public:
 
 private:
     // After a change under the lock: the worker takes it at its next pass.
-    void wake(std::shared_ptr<pa_mainloop> loop);
+    void wake(std::shared_ptr<Waker> waker);
 
     std::mutex m_mutex;
+    std::condition_variable m_workCondition;
     std::condition_variable m_finishedCondition;
     std::deque<Request> m_requests;
     RingBook m_book;
-    std::shared_ptr<pa_mainloop> m_loop;
+    std::shared_ptr<Waker> m_waker;
     bool m_quit = false;
     bool m_finished = false;
     bool m_woken = false; // posted to or taken over since the last take

@@ -6,24 +6,51 @@
 #include "sound/bell_queue.h"
 #include "sound/ringer.h"
 
+#include <alsa/asoundlib.h>
 #include <pulse/mainloop.h>
+
+#include <mutex>
+
+namespace {
+
+// The window's wake-up of the loop. It may still hold one after the worker has gone: the
+// last owner frees the loop.
+class LoopWaker final : public BellQueue::Waker
+{
+public:
+    explicit LoopWaker(std::shared_ptr<pa_mainloop> loop)
+        : m_loop(std::move(loop))
+    { }
+    void wake() override { pa_mainloop_wakeup(m_loop.get()); }
+
+private:
+    std::shared_ptr<pa_mainloop> m_loop;
+};
+
+// Without a sound card ALSA prints its lookup failures on standard error; a timer with no
+// sound should stay quiet and fall back instead.
+void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) { }
+
+} // namespace
 
 BellWorker::BellWorker(std::shared_ptr<BellQueue> queue, Bell::StreamAt streamAt)
     : m_queue(std::move(queue))
 {
+    // ALSA's error handler is the process's; only the workers call ALSA, each after this.
+    static std::once_flag alsa;
+    std::call_once(alsa, [] { snd_lib_error_set_handler(&ignoreAlsaError); });
     if (pa_mainloop *loop = pa_mainloop_new())
         m_loop.reset(loop, &pa_mainloop_free);
     if (!m_loop)
         return;
     m_ringer = std::make_unique<Ringer>(*m_queue, pa_mainloop_get_api(m_loop.get()), streamAt);
-    m_queue->setLoop(m_loop);
+    m_queue->setWaker(std::make_shared<LoopWaker>(m_loop));
 }
 
 BellWorker::~BellWorker()
 {
     m_ringer.reset();
-    // The window may still hold the loop for a wake-up; the last owner frees it.
-    m_queue->setLoop(nullptr);
+    m_queue->setWaker(nullptr);
 }
 
 void BellWorker::run()

@@ -15,6 +15,9 @@ trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 test -x "$prefix/bin/tockaloo"
+# The bell's worker, where the program looks for it: ../<libdir>/tockaloo from its folder.
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
+test -s "$prefix/$libdir/tockaloo/libtockaloo-sound.so"
 for size in 16 32 48 64 128 256; do
     test -s "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
 done
