@@ -38,12 +38,19 @@ Bell::Bell(StreamAt streamAt, QObject *parent)
     try {
         std::thread([queue = m_queue, streamAt, path = soundModulePath()] {
             if (queue->waitForWork()) {
-                // A module that does not load leaves every ring to the watchdog: the
-                // windowing system's bell.
+                // A module that does not load (a broken installation) leaves every ring to
+                // the watchdog: the windowing system's bell.
                 QLibrary module(path);
                 if (const auto run = reinterpret_cast<SoundModule::RunWorker>(
-                        module.resolve(SoundModule::RunWorkerName)))
+                        module.resolve(SoundModule::RunWorkerName))) {
                     run(queue, streamAt);
+                } else {
+                    const QString line = QCoreApplication::translate(
+                        "Bell", "warning: the sound module cannot be loaded (%1); the bell is the "
+                                "windowing system's");
+                    std::fprintf(stderr, "tockaloo: %s\n",
+                                 qUtf8Printable(line.arg(module.errorString())));
+                }
             }
             queue->finished();
         }).detach();

@@ -19,6 +19,10 @@
         <source>warning: no thread for the sound (%1); the bell is the windowing system&apos;s</source>
         <translation>Warnung: kein Thread für den Ton (%1); es ertönt der Signalton des Fenstersystems</translation>
     </message>
+    <message>
+        <source>warning: the sound module cannot be loaded (%1); the bell is the windowing system&apos;s</source>
+        <translation>Warnung: das Tonmodul kann nicht geladen werden (%1); es ertönt der Signalton des Fenstersystems</translation>
+    </message>
 </context>
 <context>
     <name>CheckedArith</name>

@@ -19,6 +19,10 @@
         <source>warning: no thread for the sound (%1); the bell is the windowing system&apos;s</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>warning: the sound module cannot be loaded (%1); the bell is the windowing system&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CheckedArith</name>

@@ -19,6 +19,10 @@
         <source>warning: no thread for the sound (%1); the bell is the windowing system&apos;s</source>
         <translation>aviso: no hay hilo para el sonido (%1); suena el timbre del sistema de ventanas</translation>
     </message>
+    <message>
+        <source>warning: the sound module cannot be loaded (%1); the bell is the windowing system&apos;s</source>
+        <translation>aviso: no se puede cargar el módulo de sonido (%1); suena el timbre del sistema de ventanas</translation>
+    </message>
 </context>
 <context>
     <name>CheckedArith</name>

@@ -19,6 +19,10 @@
         <source>warning: no thread for the sound (%1); the bell is the windowing system&apos;s</source>
         <translation>avertissement&#xa0;: aucun fil d’exécution pour le son (%1)&#x202f;; la sonnerie est celle du système de fenêtrage</translation>
     </message>
+    <message>
+        <source>warning: the sound module cannot be loaded (%1); the bell is the windowing system&apos;s</source>
+        <translation>avertissement&#xa0;: impossible de charger le module de son (%1)&#x202f;; la sonnerie est celle du système de fenêtrage</translation>
+    </message>
 </context>
 <context>
     <name>CheckedArith</name>

@@ -19,6 +19,10 @@
         <source>warning: no thread for the sound (%1); the bell is the windowing system&apos;s</source>
         <translation>attenzione: nessun thread per il suono (%1); suona il segnale del sistema a finestre</translation>
     </message>
+    <message>
+        <source>warning: the sound module cannot be loaded (%1); the bell is the windowing system&apos;s</source>
+        <translation>attenzione: impossibile caricare il modulo audio (%1); suona il segnale del sistema a finestre</translation>
+    </message>
 </context>
 <context>
     <name>CheckedArith</name>

@@ -19,6 +19,10 @@
         <source>warning: no thread for the sound (%1); the bell is the windowing system&apos;s</source>
         <translation>警告: サウンド用のスレッドがありません (%1)。ウィンドウシステムのベルを使います</translation>
     </message>
+    <message>
+        <source>warning: the sound module cannot be loaded (%1); the bell is the windowing system&apos;s</source>
+        <translation>警告: サウンドモジュールを読み込めません (%1)。ウィンドウシステムのベルを使います</translation>
+    </message>
 </context>
 <context>
     <name>CheckedArith</name>

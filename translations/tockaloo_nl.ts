@@ -19,6 +19,10 @@
         <source>warning: no thread for the sound (%1); the bell is the windowing system&apos;s</source>
         <translation>waarschuwing: geen thread voor het geluid (%1); de bel is die van het venstersysteem</translation>
     </message>
+    <message>
+        <source>warning: the sound module cannot be loaded (%1); the bell is the windowing system&apos;s</source>
+        <translation>waarschuwing: de geluidsmodule kan niet worden geladen (%1); de bel is die van het venstersysteem</translation>
+    </message>
 </context>
 <context>
     <name>CheckedArith</name>

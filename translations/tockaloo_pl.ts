@@ -19,6 +19,10 @@
         <source>warning: no thread for the sound (%1); the bell is the windowing system&apos;s</source>
         <translation>ostrzeżenie: brak wątku do odtwarzania dźwięku (%1); używany jest sygnał systemu okien</translation>
     </message>
+    <message>
+        <source>warning: the sound module cannot be loaded (%1); the bell is the windowing system&apos;s</source>
+        <translation>ostrzeżenie: nie można wczytać modułu dźwięku (%1); używany jest sygnał systemu okien</translation>
+    </message>
 </context>
 <context>
     <name>CheckedArith</name>

@@ -19,6 +19,10 @@
         <source>warning: no thread for the sound (%1); the bell is the windowing system&apos;s</source>
         <translation>aviso: sem thread para o som (%1); toca a campainha do sistema de janelas</translation>
     </message>
+    <message>
+        <source>warning: the sound module cannot be loaded (%1); the bell is the windowing system&apos;s</source>
+        <translation>aviso: não foi possível carregar o módulo de som (%1); toca a campainha do sistema de janelas</translation>
+    </message>
 </context>
 <context>
     <name>CheckedArith</name>

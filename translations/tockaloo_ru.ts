@@ -19,6 +19,10 @@
         <source>warning: no thread for the sound (%1); the bell is the windowing system&apos;s</source>
         <translation>предупреждение: нет потока для звука (%1); звучит сигнал оконной системы</translation>
     </message>
+    <message>
+        <source>warning: the sound module cannot be loaded (%1); the bell is the windowing system&apos;s</source>
+        <translation>предупреждение: не удаётся загрузить звуковой модуль (%1); звучит сигнал оконной системы</translation>
+    </message>
 </context>
 <context>
     <name>CheckedArith</name>

@@ -19,6 +19,10 @@
         <source>warning: no thread for the sound (%1); the bell is the windowing system&apos;s</source>
         <translation>警告：没有用于声音的线程（%1）；改用窗口系统的铃声</translation>
     </message>
+    <message>
+        <source>warning: the sound module cannot be loaded (%1); the bell is the windowing system&apos;s</source>
+        <translation>警告：无法加载声音模块（%1）；改用窗口系统的铃声</translation>
+    </message>
 </context>
 <context>
     <name>CheckedArith</name>

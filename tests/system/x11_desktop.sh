@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 # The real program on a real X server with a window manager (Xvfb and openbox) and a private
 # session bus: the window destroyed by another client, start-up with no session bus, the
-# window's desktop file and actions, and the signal outside the window at the end of a
-# countdown.
+# program without its sound module, the window's desktop file and actions, and the signal
+# outside the window at the end of a countdown.
 #   x11_desktop.sh TOCKALOO_BINARY
 set -euo pipefail
 binary=$1
@@ -69,6 +69,25 @@ mapped=$(($(now_ms) - started))
 ((mapped < 2500)) || fail "the window took $mapped ms to map"
 kill "$app"
 echo "  mapped after $mapped ms"
+
+echo "- a broken installation: the program without its sound module"
+mkdir "$tmp/moved"
+cp "$binary" "$tmp/moved/tockaloo"
+"$tmp/moved/tockaloo" >"$tmp/moved.out" 2>&1 &
+app=$!
+private_x_children+=("$app")
+id=$(window_of "$app") || fail "no window mapped"
+click "$id" "${reset[@]}"
+click "$id" "${start[@]}"
+# The module is looked for at the first Start: one line, and the program counts on.
+for _ in $(seq 250); do [[ -s $tmp/moved.out ]] && break; sleep 0.02; done
+sleep 0.2
+kill -0 "$app" 2>/dev/null || fail "the program ended without its sound module"
+kill "$app"
+wait "$app" || true
+grep -q "^tockaloo: warning: the sound module cannot be loaded (.*); the bell is the windowing system's$" \
+    "$tmp/moved.out" && (($(wc -l <"$tmp/moved.out") == 1)) \
+    || fail "without its sound module the program said: $(cat "$tmp/moved.out")"
 
 echo "- the end of a countdown with the window away, and with it active"
 # The window manager's view is read from here on: a fresh server and openbox, whatever the
