@@ -38,13 +38,19 @@ dial=(120 130)
 reset=(204 296)
 start=(64 296)
 
+# Starts PROGRAM with its output to FILE and, once its window maps, a countdown of the set
+# time; app and id are then the program's pid and its window.
+start_counting() {
+    "$1" >"$2" 2>&1 &
+    app=$!
+    private_x_children+=("$app")
+    id=$(window_of "$app") || fail "no window mapped"
+    click "$id" "${reset[@]}"
+    click "$id" "${start[@]}"
+}
+
 echo "- the window destroyed by another client during a countdown"
-"$binary" >"$tmp/destroyed.out" 2>&1 &
-app=$!
-private_x_children+=("$app")
-id=$(window_of "$app") || fail "no window mapped"
-click "$id" "${reset[@]}"
-click "$id" "${start[@]}"
+start_counting "$binary" "$tmp/destroyed.out"
 sleep 0.3
 xdotool windowclose "$id"
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.02; done
@@ -73,12 +79,7 @@ echo "  mapped after $mapped ms"
 echo "- a broken installation: the program without its sound module"
 mkdir "$tmp/moved"
 cp "$binary" "$tmp/moved/tockaloo"
-"$tmp/moved/tockaloo" >"$tmp/moved.out" 2>&1 &
-app=$!
-private_x_children+=("$app")
-id=$(window_of "$app") || fail "no window mapped"
-click "$id" "${reset[@]}"
-click "$id" "${start[@]}"
+start_counting "$tmp/moved/tockaloo" "$tmp/moved.out"
 # The module is looked for at the first Start: one line, and the program counts on.
 for _ in $(seq 250); do [[ -s $tmp/moved.out ]] && break; sleep 0.02; done
 sleep 0.2
