@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <memory>
 #include <system_error>
 #include <thread>
 
@@ -36,20 +37,23 @@ Bell::Bell(StreamAt streamAt, QObject *parent)
 {
     m_queue->setTold([this](bool heard, Sound sound) { finishRing(heard, sound); });
     try {
-        std::thread([queue = m_queue, streamAt, path = soundModulePath()] {
+        // Named on this thread, loaded on the worker's: the name, which Qt keeps until exit,
+        // stays on this thread, so ThreadSanitizer (blind to the reference counts inside
+        // Debian's Qt) sees no string handed from one thread to the other.
+        std::thread([queue = m_queue, streamAt,
+                     module = std::make_unique<QLibrary>(soundModulePath())] {
             if (queue->waitForWork()) {
                 // A module that does not load (a broken installation) leaves every ring to
                 // the watchdog: the windowing system's bell.
-                QLibrary module(path);
                 if (const auto run = reinterpret_cast<SoundModule::RunWorker>(
-                        module.resolve(SoundModule::RunWorkerName))) {
+                        module->resolve(SoundModule::RunWorkerName))) {
                     run(queue, streamAt);
                 } else {
                     const QString line = QCoreApplication::translate(
                         "Bell", "warning: the sound module cannot be loaded (%1); the bell is the "
                                 "windowing system's");
                     std::fprintf(stderr, "tockaloo: %s\n",
-                                 qUtf8Printable(line.arg(module.errorString())));
+                                 qUtf8Printable(line.arg(module->errorString())));
                 }
             }
             queue->finished();
