@@ -57,7 +57,7 @@ int main(int argc, char *argv[])
         X11Window::quitWhenDestroyedFromOutside(window);
         Startup::closeOnSignals(window);
         window.show();
-        guard.started();
+        guard.started(window);
         X11Window::nameDesktopFile(window);
         status = QApplication::exec();
         Startup::restoreDefaultSignals();

@@ -9,12 +9,16 @@
 #include "desktop/session_bus.h"
 
 #include <QByteArrayList>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -80,6 +84,25 @@ struct Watch
     bool started = false;
 };
 std::shared_ptr<Watch> watch;
+// The window has been exposed once: from then on the compositor has served the program.
+std::atomic<bool> windowExposed { false };
+
+class FirstExpose : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            windowExposed = true;
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
 
 QByteArray heldText()
 {
@@ -207,7 +230,7 @@ bool isLostDisplay(const QString &message)
     lastWords().lock();
     const bool platformStarting = watch && [] {
         std::lock_guard lock(watch->mutex);
-        return !watch->started;
+        return !watch->started || !windowExposed;
     }();
     if (platformStarting && message.startsWith(QLatin1String("The Wayland connection"))
         && Probe::waylandStart().xBeside)
@@ -337,7 +360,7 @@ PlatformGuard::PlatformGuard(char **argv)
 
 PlatformGuard::~PlatformGuard()
 {
-    started();
+    leaveStartUp();
 }
 
 void PlatformGuard::platformStarted()
@@ -368,7 +391,15 @@ void PlatformGuard::platformStarted()
     Probe::releaseDisplay();
 }
 
-void PlatformGuard::started()
+void PlatformGuard::started(QWidget &window)
+{
+    // Qt may notice a compositor that closed on it only once its platform has started.
+    if (QWindow *handle = window.windowHandle())
+        handle->installEventFilter(new FirstExpose(handle));
+    leaveStartUp();
+}
+
+void PlatformGuard::leaveStartUp()
 {
     platformStarted();
     if (previousHandler)

@@ -8,6 +8,8 @@
 
 // What the program says: one line starting "tockaloo:" for everything, Qt's own start-up
 // messages included.
+class QWidget;
+
 namespace Startup {
 
 // An argument or a variable echoed into a message, with control characters escaped: a
@@ -31,10 +33,12 @@ public:
     ~PlatformGuard();
     // Qt's platform has started: the bus follows.
     void platformStarted();
-    // The window shows.
-    void started();
+    // The window shows. Until the compositor has first shown it, a compositor that closes
+    // on Qt is still one that failed at start-up.
+    void started(QWidget &window);
 
 private:
+    void leaveStartUp();
     PlatformGuard(const PlatformGuard &) = delete;
     PlatformGuard &operator=(const PlatformGuard &) = delete;
 };
