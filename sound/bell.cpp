@@ -41,7 +41,7 @@ Bell::Bell(StreamAt streamAt, QObject *parent)
         // stays on this thread, so ThreadSanitizer (blind to the reference counts inside
         // Debian's Qt) sees no string handed from one thread to the other.
         std::thread([queue = m_queue, streamAt,
-                     module = std::make_unique<QLibrary>(soundModulePath())] {
+                     module = std::make_unique<QLibrary>(soundModulePath())]() mutable {
             if (queue->waitForWork()) {
                 // A module that does not load (a broken installation) leaves every ring to
                 // the watchdog: the windowing system's bell.
@@ -56,6 +56,8 @@ Bell::Bell(StreamAt streamAt, QObject *parent)
                                  qUtf8Printable(line.arg(module->errorString())));
                 }
             }
+            // Gone before the window's thread is told: the process may end right after.
+            module.reset();
             queue->finished();
         }).detach();
     } catch (const std::system_error &error) {
