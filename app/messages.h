@@ -6,10 +6,10 @@
 #include <QByteArray>
 #include <QString>
 
-// What the program says: one line starting "tockaloo:" for everything, Qt's own start-up
-// messages included.
 class QWidget;
 
+// What the program says: one line starting "tockaloo:" for everything, Qt's own start-up
+// messages included.
 namespace Startup {
 
 // An argument or a variable echoed into a message, with control characters escaped: a
