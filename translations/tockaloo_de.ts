@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>warning: the sound module cannot be loaded (%1); the bell is the windowing system&apos;s</source>
-        <translation>Warnung: das Tonmodul kann nicht geladen werden (%1); es ertönt der Signalton des Fenstersystems</translation>
+        <translation>Warnung: Das Tonmodul kann nicht geladen werden (%1); es ertönt der Signalton des Fenstersystems</translation>
     </message>
 </context>
 <context>
@@ -280,7 +280,7 @@ sich drehenden Zifferblatt. Weitere Argumente gibt es nicht; siehe tockaloo(1).
     </message>
     <message>
         <source>warning: the Wayland compositor closed the connection (%1): using the X display</source>
-        <translation>Warnung: der Wayland-Compositor hat die Verbindung geschlossen (%1): die X-Anzeige wird verwendet</translation>
+        <translation>Warnung: Der Wayland-Compositor hat die Verbindung geschlossen (%1): Die X-Anzeige wird verwendet</translation>
     </message>
     <message>
         <source>cannot connect to a display (%1): install the qt6-wayland package for Wayland</source>

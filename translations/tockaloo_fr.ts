@@ -280,11 +280,11 @@ cadran qui tourne. Il n’accepte aucun autre argument&#x202f;; voir tockaloo(1)
     </message>
     <message>
         <source>warning: the Wayland compositor closed the connection (%1): using the X display</source>
-        <translation>avertissement : le compositeur Wayland a fermé la connexion (%1) : utilisation de l&apos;affichage X</translation>
+        <translation>avertissement&#xa0;: le compositeur Wayland a fermé la connexion (%1)&#xa0;: utilisation de l’affichage X</translation>
     </message>
     <message>
         <source>cannot connect to a display (%1): install the qt6-wayland package for Wayland</source>
-        <translation>impossible de se connecter à un affichage (%1) : installez le paquet qt6-wayland pour Wayland</translation>
+        <translation>impossible de se connecter à un affichage (%1)&#xa0;: installez le paquet qt6-wayland pour Wayland</translation>
     </message>
 </context>
 </TS>
